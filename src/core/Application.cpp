@@ -1,0 +1,81 @@
+#include "core/Application.h"
+
+#include "core/GameController.h"
+#include "core/GenericException.h"
+#include "core/Localization.h"
+#include "core/Random.h"
+#include "scenes/SceneManager.h"
+
+#include <SFML/Graphics/RenderWindow.hpp>
+#include <SFML/Graphics/View.hpp>
+#include <SFML/Window/Event.hpp>
+
+#include <ctime>
+#include <iostream>
+#include <memory>
+
+namespace {
+
+// The first scene until the main menu takes its place.
+class SceneManagerEmpty : public SceneManager {
+public:
+    using SceneManager::SceneManager;
+
+protected:
+    void onUpdate() override {}
+};
+
+std::unique_ptr<sf::RenderWindow> openWindow(GameController& controller) {
+    const int width = controller.getWidth();
+    const int height = controller.getHeight();
+    const sf::String title(Localization::getInstance().get("main.window.title"));
+    auto window = std::make_unique<sf::RenderWindow>(
+        sf::VideoMode(static_cast<unsigned>(width), static_cast<unsigned>(height), 32), title,
+        sf::Style::Titlebar | sf::Style::Resize | sf::Style::Close);
+    window->setView(sf::View(sf::FloatRect(0.f, 0.f, static_cast<float>(width),
+                                           static_cast<float>(height))));
+    window->setVerticalSyncEnabled(true);
+    return window;
+}
+
+void runFrameLoop(sf::RenderWindow& window, GameController& controller) {
+    while (window.isOpen()) {
+        sf::Event event;
+        while (window.pollEvent(event)) {
+            if (event.type == sf::Event::Closed) {
+                window.close();
+            }
+        }
+        controller.tick();
+        window.display();
+    }
+}
+
+} // namespace
+
+Application::~Application() = default;
+
+int Application::run() {
+    Random::seed(static_cast<std::uint32_t>(std::time(nullptr)));
+
+    std::unique_ptr<sf::RenderWindow> window;
+    GameController* controller = nullptr;
+    try {
+        controller = &GameController::getInstance();
+        Localization::getInstance();
+        window = openWindow(*controller);
+        controller->setRenderTarget(window.get());
+        controller->pushScene(
+            new SceneManagerEmpty(window.get(), controller->getWidth(), controller->getHeight()));
+    } catch (const GenericException& error) {
+        std::cerr << error.what() << std::endl;
+        return 1;
+    }
+
+    try {
+        runFrameLoop(*window, *controller);
+    } catch (const GenericException& error) {
+        std::cout << error.what() << std::endl;
+    }
+    return 0;
+}

@@ -1,0 +1,3 @@
+#include "core/FrameClock.h"
+
+FrameClock::~FrameClock() = default;

@@ -1,0 +1,3 @@
+#include "core/KeySource.h"
+
+KeySource::~KeySource() = default;

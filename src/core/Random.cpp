@@ -1,0 +1,16 @@
+#include "core/Random.h"
+
+std::uint32_t Random::state = 1;
+
+void Random::seed(std::uint32_t seed) {
+    state = seed;
+}
+
+int Random::next() {
+    state = state * 1103515245u + 12345u;
+    return static_cast<int>((state / 65536u) % 32768u);
+}
+
+float Random::fraction() {
+    return static_cast<float>(next()) / static_cast<float>(max);
+}

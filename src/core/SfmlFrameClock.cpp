@@ -1,0 +1,5 @@
+#include "core/SfmlFrameClock.h"
+
+sf::Time SfmlFrameClock::restart() {
+    return clock.restart();
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+// Ids of the textures of TextureList. MapParty and MapEnemy name the same file
+// but are separate textures.
+namespace TextureId {
+enum TextureId {
+    TileMap = 0,
+    MapParty = 1,
+    MapEnemy = 2,
+    Bat = 3,
+    Rogue = 4,
+    Target = 5,
+    Fireball = 6,
+    BattleBackground = 7,
+    GameOver = 8,
+    Menu = 9,
+    MenuSelected = 10,
+    EquipmentMenu = 11,
+    EquipmentSelected = 12,
+};
+}

@@ -1,0 +1,6 @@
+#include "core/Application.h"
+
+int main() {
+    Application application;
+    return application.run();
+}

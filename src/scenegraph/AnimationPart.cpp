@@ -1,0 +1,26 @@
+#include "scenegraph/AnimationPart.h"
+
+AnimationPart::AnimationPart() : start(0.f), end(0.f), state(Waiting) {}
+
+AnimationPart::~AnimationPart() = default;
+
+void AnimationPart::setTiming(float newStart, float newEnd) {
+    start = newStart;
+    end = newEnd;
+}
+
+void AnimationPart::updateAt(float time) {
+    if (state == Waiting) {
+        if (time > start) {
+            state = Running;
+            onStart();
+        }
+    } else if (state == Running) {
+        if (time > end) {
+            state = Ended;
+            onEnd();
+        } else {
+            onProgress((time - start) / (end - start));
+        }
+    }
+}

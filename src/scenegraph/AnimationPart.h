@@ -1,0 +1,28 @@
+#pragma once
+
+// One part of a battle animation, active during its own time window on the
+// animation's clock: told when the window opens, how far it has got, and
+// when it closes.
+class AnimationPart {
+public:
+    AnimationPart();
+    virtual ~AnimationPart();
+
+    // Advances the part to the animation's elapsed time.
+    virtual void updateAt(float time);
+
+    void setTiming(float start, float end);
+
+protected:
+    virtual void onStart() = 0;
+    virtual void onEnd() = 0;
+    // progress runs from 0 at the start of the window to 1 at its end.
+    virtual void onProgress(float progress) = 0;
+
+private:
+    enum State { Waiting = 0, Running = 1, Ended = 2 };
+
+    float start;
+    float end;
+    int state;
+};

@@ -1,0 +1,9 @@
+#include "scenegraph/DrawableNode.h"
+
+DrawableNode::DrawableNode(sf::Drawable* drawable) : drawable(drawable) {}
+
+DrawableNode::~DrawableNode() = default;
+
+void DrawableNode::onDraw(sf::RenderTarget& target, const sf::Transform& transform) {
+    target.draw(*drawable, sf::RenderStates(transform));
+}

@@ -1,0 +1,103 @@
+#include "scenegraph/Node.h"
+
+#include <algorithm>
+
+Node::Node() : transform(sf::Transform::Identity), parent(nullptr), visible(true) {}
+
+Node::~Node() {
+    // Children go in list order.
+    for (auto& child : children) {
+        child.reset();
+    }
+}
+
+void Node::draw(sf::RenderTarget& target, const sf::Transform& parentTransform) {
+    if (!visible) {
+        return;
+    }
+    const sf::Transform combined = parentTransform * transform;
+    onDraw(target, combined);
+    for (const auto& child : children) {
+        child->draw(target, combined);
+    }
+}
+
+bool Node::isVisible() {
+    return visible;
+}
+
+void Node::update(float dt) {
+    for (const auto& child : children) {
+        child->update(dt);
+    }
+}
+
+sf::FloatRect Node::getBoundingBox() {
+    return boundingBox;
+}
+
+void Node::onDraw(sf::RenderTarget&, const sf::Transform&) {}
+
+void Node::addChild(Node* child) {
+    if (child->parent != nullptr) {
+        child->parent->removeChild(child);
+    }
+    child->parent = this;
+    children.emplace_back(child);
+}
+
+void Node::removeChild(Node* child) {
+    const auto found = std::find_if(children.begin(), children.end(),
+                                    [child](const auto& owned) { return owned.get() == child; });
+    if (found != children.end()) {
+        found->release();
+        children.erase(found);
+    }
+}
+
+Node* Node::getParent() {
+    return parent;
+}
+
+void Node::setVisibility(bool newVisible) {
+    visible = newVisible;
+}
+
+void Node::setBoundingBox(const sf::FloatRect& box) {
+    boundingBox = box;
+}
+
+void Node::translate(float x, float y) {
+    transform.translate(x, y);
+}
+
+sf::Transform Node::getTransform() {
+    return transform;
+}
+
+void Node::setTransform(const sf::Transform& newTransform) {
+    transform = newTransform;
+}
+
+sf::Transform Node::getGlobalTransform() {
+    if (parent == nullptr) {
+        return transform;
+    }
+    return parent->getGlobalTransform() * transform;
+}
+
+sf::FloatRect Node::getGlobalBounds() {
+    return getGlobalTransform().transformRect(getBoundingBox());
+}
+
+const std::vector<std::unique_ptr<Node>>& Node::getChildren() const {
+    return children;
+}
+
+void Node::deleteChildren() {
+    std::vector<std::unique_ptr<Node>> doomed;
+    doomed.swap(children);
+    for (auto& child : doomed) {
+        child.reset();
+    }
+}

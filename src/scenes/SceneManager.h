@@ -1,0 +1,67 @@
+#pragma once
+
+#include "scenegraph/Animation.h"
+#include "scenegraph/Node.h"
+
+#include <SFML/Graphics/RenderTarget.hpp>
+#include <SFML/System/Vector2.hpp>
+
+#include <memory>
+#include <vector>
+
+// The base of every screen. A scene owns a world tree drawn through a camera
+// centred on cameraCenter, a GUI tree drawn in window coordinates, and the
+// battle animations running in it. The game controller updates the active
+// scenes and draws the visible ones once per frame.
+class SceneManager {
+public:
+    SceneManager(sf::RenderTarget* target, int width, int height);
+    virtual ~SceneManager();
+
+    SceneManager(const SceneManager&) = delete;
+    SceneManager& operator=(const SceneManager&) = delete;
+
+    // Updates both trees and the animations by the frame time, then onUpdate().
+    virtual void update();
+    virtual void draw();
+    // The controller pops and deletes the top scene once it reports finished.
+    virtual bool isFinished();
+    // Transparent scenes let the scene below be drawn under them.
+    virtual bool isTransparent();
+    // A scene that does not pause lets the scene below be updated too.
+    virtual bool pausesSceneBelow();
+
+    // Takes ownership of the animation; a null animation is ignored.
+    void addAnimation(Animation* animation);
+    // Where animation parts put their sprites.
+    Node* getAnimationLayer();
+
+protected:
+    // The scene's own per-frame logic, run at the end of update().
+    virtual void onUpdate() = 0;
+
+    // Takes ownership of the world tree's root, replacing (and deleting) any earlier one.
+    void setWorldRoot(Node* root);
+    Node* getWorldRoot();
+    Node* getGuiRoot();
+    Node* getBarsRoot();
+    sf::RenderTarget* getRenderTarget();
+    sf::Vector2f getCameraCenter() const;
+    void setCameraCenter(const sf::Vector2f& center);
+    int getWidth() const;
+    int getHeight() const;
+
+private:
+    void updateAnimations(float dt);
+
+    std::unique_ptr<Node> worldRoot;
+    // Owned here until a scene attaches it to its world tree, which then owns it.
+    Node* animationLayer;
+    std::unique_ptr<Node> guiRoot;
+    Node* barsRoot;
+    sf::RenderTarget* renderTarget;
+    sf::Vector2f cameraCenter;
+    int width;
+    int height;
+    std::vector<std::unique_ptr<Animation>> animations;
+};

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "core/FixedFrameClock.h"
+#include "core/GameController.h"
+#include "core/ScriptedKeySource.h"
+
+#include <SFML/Graphics/RenderTexture.hpp>
+
+#include <gtest/gtest.h>
+
+// Puts the game controller on a scripted keyboard, a fixed frame time of
+// 1/60 s and an off-screen 640 by 480 render target.
+class ScriptedGame : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(target.create(640, 480));
+        controller().setKeySource(&keys);
+        controller().setFrameClock(&clock);
+        controller().setRenderTarget(&target);
+    }
+
+    void TearDown() override {
+        controller().setKeySource(nullptr);
+        controller().setFrameClock(nullptr);
+    }
+
+    static GameController& controller() { return GameController::getInstance(); }
+
+    // One frame with the given key held, then one frame with it released.
+    void tap(sf::Keyboard::Key key) {
+        keys.press(key);
+        controller().tick();
+        keys.release(key);
+        controller().tick();
+    }
+
+    sf::Image frame() {
+        target.display();
+        return target.getTexture().copyToImage();
+    }
+
+    ScriptedKeySource keys;
+    FixedFrameClock clock;
+    sf::RenderTexture target;
+};
