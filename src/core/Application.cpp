@@ -4,7 +4,7 @@
 #include "core/GenericException.h"
 #include "core/Localization.h"
 #include "core/Random.h"
-#include "scenes/SceneManager.h"
+#include "scenes/SceneManagerMainMenu.h"
 
 #include <SFML/Graphics/RenderWindow.hpp>
 #include <SFML/Graphics/View.hpp>
@@ -15,15 +15,6 @@
 #include <memory>
 
 namespace {
-
-// The first scene until the main menu takes its place.
-class SceneManagerEmpty : public SceneManager {
-public:
-    using SceneManager::SceneManager;
-
-protected:
-    void onUpdate() override {}
-};
 
 std::unique_ptr<sf::RenderWindow> openWindow(GameController& controller) {
     const int width = controller.getWidth();
@@ -65,8 +56,8 @@ int Application::run() {
         Localization::getInstance();
         window = openWindow(*controller);
         controller->setRenderTarget(window.get());
-        controller->pushScene(
-            new SceneManagerEmpty(window.get(), controller->getWidth(), controller->getHeight()));
+        controller->pushScene(new SceneManagerMainMenu(window.get(), controller->getWidth(),
+                                                       controller->getHeight()));
     } catch (const GenericException& error) {
         std::cerr << error.what() << std::endl;
         return 1;

@@ -7,10 +7,12 @@
 #include <cmath>
 
 SceneManager::SceneManager(sf::RenderTarget* target, int width, int height)
-    : animationLayer(new Node()), guiRoot(new Node()), barsRoot(new Node()),
-      renderTarget(target),
+    : animationLayer(new Node()), guiRoot(new Node()), menu(new MenuNode(width)),
+      barsRoot(new Node()), renderTarget(target),
       cameraCenter(static_cast<float>(width / 2), static_cast<float>(height / 2)), width(width),
       height(height) {
+    menu->setVisibility(false);
+    guiRoot->addChild(menu);
     guiRoot->addChild(barsRoot);
 }
 
@@ -58,6 +60,10 @@ bool SceneManager::isFinished() {
     return false;
 }
 
+void SceneManager::addSubMenu(MenuNode* subMenu) {
+    menu->addChild(subMenu);
+}
+
 bool SceneManager::isTransparent() {
     return false;
 }
@@ -90,6 +96,14 @@ Node* SceneManager::getGuiRoot() {
 
 Node* SceneManager::getBarsRoot() {
     return barsRoot;
+}
+
+MenuNode* SceneManager::getMenu() {
+    return menu;
+}
+
+void SceneManager::setMenu(MenuNode* newMenu) {
+    menu = newMenu;
 }
 
 sf::RenderTarget* SceneManager::getRenderTarget() {

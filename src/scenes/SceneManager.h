@@ -1,6 +1,7 @@
 #pragma once
 
 #include "scenegraph/Animation.h"
+#include "scenegraph/MenuNode.h"
 #include "scenegraph/Node.h"
 
 #include <SFML/Graphics/RenderTarget.hpp>
@@ -11,8 +12,9 @@
 
 // The base of every screen. A scene owns a world tree drawn through a camera
 // centred on cameraCenter, a GUI tree drawn in window coordinates, and the
-// battle animations running in it. The game controller updates the active
-// scenes and draws the visible ones once per frame.
+// battle animations running in it, and a command menu in the GUI tree, hidden
+// until a scene uses it. The game controller updates the active scenes and
+// draws the visible ones once per frame.
 class SceneManager {
 public:
     SceneManager(sf::RenderTarget* target, int width, int height);
@@ -26,6 +28,9 @@ public:
     virtual void draw();
     // The controller pops and deletes the top scene once it reports finished.
     virtual bool isFinished();
+    // Opens a sub-menu of the scene's menu, which owns it and hands it the keys
+    // while it is visible.
+    virtual void addSubMenu(MenuNode* subMenu);
     // Transparent scenes let the scene below be drawn under them.
     virtual bool isTransparent();
     // A scene that does not pause lets the scene below be updated too.
@@ -45,6 +50,10 @@ protected:
     Node* getWorldRoot();
     Node* getGuiRoot();
     Node* getBarsRoot();
+    MenuNode* getMenu();
+    // The new menu must belong to one of the scene's trees, which owns it; the
+    // menu it replaces stays where it is.
+    void setMenu(MenuNode* newMenu);
     sf::RenderTarget* getRenderTarget();
     sf::Vector2f getCameraCenter() const;
     void setCameraCenter(const sf::Vector2f& center);
@@ -58,6 +67,8 @@ private:
     // Owned here until a scene attaches it to its world tree, which then owns it.
     Node* animationLayer;
     std::unique_ptr<Node> guiRoot;
+    // Owned by the tree it is in.
+    MenuNode* menu;
     Node* barsRoot;
     sf::RenderTarget* renderTarget;
     sf::Vector2f cameraCenter;

@@ -1,0 +1,40 @@
+#include "scenegraph/AnimatedNode.h"
+
+#include "core/ShaderList.h"
+
+#include <algorithm>
+#include <cmath>
+
+AnimatedNode::AnimatedNode(const sf::Sprite& sprite, int numberFrames)
+    : shader(sf::Shader::isAvailable() ? ShaderList::getShader(0) : nullptr), elapsed(0.f),
+      numberFrames(numberFrames), sprite(sprite) {}
+
+AnimatedNode::~AnimatedNode() = default;
+
+void AnimatedNode::update(float dt) {
+    elapsed += dt;
+}
+
+int AnimatedNode::getFrameCount() const {
+    return std::max(numberFrames, 1);
+}
+
+int AnimatedNode::getFrameIndex() const {
+    if (!std::isfinite(elapsed)) {
+        return 0;
+    }
+    // The remainder is taken in floating point, so that no amount of time
+    // lived can overflow the conversion to int.
+    const double wholeSeconds = std::trunc(static_cast<double>(elapsed));
+    return static_cast<int>(std::fmod(wholeSeconds, static_cast<double>(getFrameCount())));
+}
+
+void AnimatedNode::onDraw(sf::RenderTarget& target, const sf::Transform& transform) {
+    sf::RenderStates states(transform);
+    if (shader != nullptr && sf::Shader::isAvailable()) {
+        states.shader = shader;
+        shader->setUniform("frameId", static_cast<float>(getFrameIndex()));
+        shader->setUniform("numberFrames", static_cast<float>(getFrameCount()));
+    }
+    target.draw(sprite, states);
+}

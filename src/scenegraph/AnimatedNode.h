@@ -1,0 +1,34 @@
+#pragma once
+
+#include "scenegraph/Node.h"
+
+#include <SFML/Graphics/Shader.hpp>
+#include <SFML/Graphics/Sprite.hpp>
+
+// A sprite whose texture is a horizontal strip of numberFrames frames. The
+// node counts the time it has lived; where shaders are available, the
+// sprite-sheet shader shows frame (whole seconds lived) mod numberFrames.
+// Without shader support the sprite is drawn as it is.
+class AnimatedNode : public Node {
+public:
+    // Copies the sprite. When shaders are available this loads the sprite-sheet
+    // shader on its first use and throws InvalidArgumentException if it cannot.
+    // A frame count of 0 or less is drawn as a single frame (the whole texture).
+    AnimatedNode(const sf::Sprite& sprite, int numberFrames);
+    virtual ~AnimatedNode();
+
+    // Only counts the time; the children are not updated.
+    void update(float dt) override;
+
+protected:
+    void onDraw(sf::RenderTarget& target, const sf::Transform& transform) override;
+
+private:
+    int getFrameCount() const;
+    int getFrameIndex() const;
+
+    sf::Shader* shader;
+    float elapsed;
+    int numberFrames;
+    sf::Sprite sprite;
+};

@@ -1,0 +1,30 @@
+#include "scenegraph/TextNode.h"
+
+#include "core/Configuration.h"
+
+TextNode::TextNode() : TextNode(std::string()) {}
+
+TextNode::TextNode(const std::string& str)
+    : text(sf::String(str), Configuration::getInstance().getFont()) {}
+
+TextNode::~TextNode() = default;
+
+sf::FloatRect TextNode::getBoundingBox() {
+    return text.getLocalBounds();
+}
+
+void TextNode::setString(const std::string& str) {
+    text.setString(sf::String(str));
+}
+
+void TextNode::setCharacterSize(unsigned int size) {
+    text.setCharacterSize(size);
+}
+
+void TextNode::setColor(const sf::Color& color) {
+    text.setFillColor(color);
+}
+
+void TextNode::onDraw(sf::RenderTarget& target, const sf::Transform& transform) {
+    target.draw(text, sf::RenderStates(transform));
+}

@@ -1,0 +1,57 @@
+#include "scenes/SceneManagerMainMenu.h"
+
+#include "core/GameController.h"
+#include "core/Localization.h"
+#include "core/TextureList.h"
+#include "scenegraph/DrawableNode.h"
+#include "scenegraph/MenuNode.h"
+
+#include <SFML/Graphics/RenderWindow.hpp>
+#include <SFML/Graphics/Sprite.hpp>
+
+SceneManagerMainMenu::SceneManagerMainMenu(sf::RenderTarget* target, int width, int height)
+    : SceneManager(target, width, height) {
+    auto* picture = new sf::Sprite(*TextureList::getTexture(TextureId::Menu));
+    const sf::Vector2f size(picture->getLocalBounds().width, picture->getLocalBounds().height);
+    auto* background = new DrawableNode(picture);
+    background->translate(static_cast<float>(static_cast<int>(width - size.x) / 2),
+                          static_cast<float>(static_cast<int>(height - size.y) / 2));
+    getGuiRoot()->addChild(background);
+
+    // The base's own menu stays hidden in the GUI tree.
+    auto* menu = new MenuNode(static_cast<int>(size.x) - 16);
+    background->addChild(menu);
+    setMenu(menu);
+    const Localization& texts = Localization::getInstance();
+    menu->AddOption(
+        texts.get("menu.startDungeon"), [this] { startGame(); }, true);
+    menu->AddOption(
+        texts.get("menu.quit"), [this] { quit(); }, true);
+
+    menu->setTextOffset(8, 8);
+    menu->setBackgroundColor(sf::Color::Transparent);
+    menu->setTextColor(sf::Color::Black);
+    menu->setOutlineColor(sf::Color::Transparent);
+    menu->setCursorTexture(TextureList::getTexture(TextureId::MenuSelected));
+    menu->setCharacterSize(45);
+    menu->setLineSpacing(34);
+}
+
+SceneManagerMainMenu::~SceneManagerMainMenu() = default;
+
+bool SceneManagerMainMenu::isFinished() {
+    return false;
+}
+
+void SceneManagerMainMenu::startGame() {}
+
+void SceneManagerMainMenu::quit() {
+    auto* window = dynamic_cast<sf::RenderWindow*>(GameController::getInstance().getRenderTarget());
+    if (window != nullptr) {
+        window->close();
+    }
+}
+
+void SceneManagerMainMenu::onUpdate() {
+    getMenu()->handleInput();
+}

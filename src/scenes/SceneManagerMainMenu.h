@@ -1,0 +1,26 @@
+#pragma once
+
+#include "scenes/SceneManager.h"
+
+// The first scene and the bottom of the scene stack for the whole run: a
+// centred picture with two entries, start a dungeon run or quit.
+class SceneManagerMainMenu : public SceneManager {
+public:
+    // Throws InvalidArgumentException when "menu.png" or "menu-selected.png"
+    // cannot be loaded.
+    SceneManagerMainMenu(sf::RenderTarget* target, int width, int height);
+    virtual ~SceneManagerMainMenu();
+
+    // The main menu is never popped.
+    bool isFinished() override;
+
+    // Starting a run needs the party, its equipment, the dungeon configuration
+    // and the dungeon scenes; until they exist this does nothing.
+    virtual void startGame();
+    // Closes the game's window, which ends the frame loop after this frame.
+    // Nothing happens when the controller draws into something else.
+    virtual void quit();
+
+protected:
+    void onUpdate() override;
+};

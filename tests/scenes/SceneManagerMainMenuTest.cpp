@@ -1,0 +1,152 @@
+#include "core/TextureList.h"
+#include "scenes/SceneManagerMainMenu.h"
+#include "support/ScriptedGame.h"
+
+#include <gtest/gtest.h>
+
+#include <SFML/Graphics/RenderWindow.hpp>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The fixture pictures: menu.png is 400 by 200, menu-selected.png 384 by 79.
+const sf::Color pictureColour(220, 200, 160);
+const sf::Color cursorColour(240, 180, 60);
+
+// A main menu that notes which entry was chosen instead of acting on it.
+class RecordingMainMenu : public SceneManagerMainMenu {
+public:
+    explicit RecordingMainMenu(sf::RenderTarget* target) : SceneManagerMainMenu(target, 640, 480) {}
+
+    void startGame() override { log.push_back("start"); }
+    void quit() override { log.push_back("quit"); }
+
+    using SceneManagerMainMenu::getMenu;
+    std::vector<std::string> log;
+};
+
+using MainMenu = ScriptedGame;
+
+TEST_F(MainMenu, EntriesAreTheLocalizedTexts) {
+    RecordingMainMenu scene(&target);
+    const MenuNode* menu = scene.getMenu();
+    ASSERT_EQ(menu->getOptionCount(), 2u);
+    EXPECT_EQ(menu->getLabel(0), "Enter the Cave");
+    EXPECT_EQ(menu->getLabel(1), "Quit");
+    EXPECT_TRUE(menu->isOptionEnabled(0));
+    EXPECT_TRUE(menu->isOptionEnabled(1));
+    EXPECT_EQ(menu->getLineHeight(), 79);
+    EXPECT_EQ(menu->getCharacterSize(), 45);
+    EXPECT_FALSE(scene.isFinished());
+}
+
+TEST_F(MainMenu, WithoutTextTableTheEntriesReadTheirKeys) {
+    // The pictures are loaded (and kept) before leaving the asset folder.
+    TextureList::getTexture(TextureId::Menu);
+    TextureList::getTexture(TextureId::MenuSelected);
+    const auto folder = std::filesystem::temp_directory_path() /
+                        ("cavecrawl-notexts-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    std::filesystem::current_path(folder);
+    RecordingMainMenu scene(&target);
+    std::filesystem::current_path(CAVECRAWL_TEST_ASSETS);
+    std::filesystem::remove_all(folder);
+
+    EXPECT_EQ(scene.getMenu()->getLabel(0), "menu.startDungeon");
+    EXPECT_EQ(scene.getMenu()->getLabel(1), "menu.quit");
+}
+
+struct EntryCase {
+    const char* name;
+    std::vector<sf::Keyboard::Key> taps;
+    std::vector<std::string> log;
+};
+
+std::ostream& operator<<(std::ostream& out, const EntryCase& entryCase) {
+    return out << entryCase.name;
+}
+
+class MainMenuEntries : public ScriptedGame, public ::testing::WithParamInterface<EntryCase> {};
+
+TEST_P(MainMenuEntries, KeysChooseTheEntries) {
+    auto* scene = new RecordingMainMenu(&target);
+    controller().pushScene(scene);
+    for (const sf::Keyboard::Key key : GetParam().taps) {
+        tap(key);
+    }
+    EXPECT_EQ(scene->log, GetParam().log);
+    EXPECT_EQ(controller().getActiveScene(), scene);
+}
+
+const EntryCase entryCases[] = {
+    {"ConfirmStartsAGame", {sf::Keyboard::Space}, {"start"}},
+    {"DownThenConfirmQuits", {sf::Keyboard::Down, sf::Keyboard::Space}, {"quit"}},
+    {"DownStopsAtQuit", {sf::Keyboard::Down, sf::Keyboard::Down, sf::Keyboard::Space}, {"quit"}},
+    {"UpGoesBackToStart", {sf::Keyboard::Down, sf::Keyboard::Up, sf::Keyboard::Space}, {"start"}},
+    {"CancelLeftAndRightDoNothing",
+     {sf::Keyboard::Delete, sf::Keyboard::Left, sf::Keyboard::Right},
+     {}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Keys, MainMenuEntries, ::testing::ValuesIn(entryCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(MainMenu, PictureIsCentredWithTheCursorUnderTheSelectedEntry) {
+    auto* scene = new SceneManagerMainMenu(&target, 640, 480);
+    controller().pushScene(scene);
+    controller().tick();
+    sf::Image image = frame();
+    // The picture spans (120, 140) to (520, 340); the cursor picture its first 384 columns.
+    EXPECT_EQ(image.getPixel(119, 145), sf::Color::Black);
+    EXPECT_EQ(image.getPixel(121, 141), cursorColour);
+    EXPECT_EQ(image.getPixel(121, 218), cursorColour);
+    EXPECT_EQ(image.getPixel(121, 219), pictureColour) << "rows are 79 apart";
+    EXPECT_EQ(image.getPixel(510, 145), pictureColour)
+        << "the menu is 16 narrower than the picture";
+    EXPECT_EQ(image.getPixel(519, 339), pictureColour);
+    EXPECT_EQ(image.getPixel(520, 339), sf::Color::Black);
+
+    int blackInFirstRow = 0;
+    for (unsigned y = 148; y < 219; ++y) {
+        for (unsigned x = 128; x < 504; ++x) {
+            blackInFirstRow += image.getPixel(x, y) == sf::Color::Black ? 1 : 0;
+        }
+    }
+    EXPECT_GT(blackInFirstRow, 0) << "black labels over the cursor";
+    EXPECT_EQ(image.getPixel(127, 160), cursorColour) << "labels start 8 to the right";
+
+    tap(sf::Keyboard::Down);
+    image = frame();
+    EXPECT_EQ(image.getPixel(121, 141), pictureColour);
+    EXPECT_EQ(image.getPixel(121, 219), cursorColour);
+    EXPECT_EQ(image.getPixel(121, 297), cursorColour);
+    EXPECT_EQ(image.getPixel(121, 298), pictureColour);
+}
+
+TEST_F(MainMenu, DownThenConfirmClosesTheGameWindow) {
+    sf::RenderWindow window(sf::VideoMode(640, 480), "Cave Crawl");
+    controller().setRenderTarget(&window);
+    controller().pushScene(new SceneManagerMainMenu(&window, 640, 480));
+
+    tap(sf::Keyboard::Space);
+    EXPECT_TRUE(window.isOpen()) << "starting a game leaves the window open";
+    tap(sf::Keyboard::Down);
+    EXPECT_TRUE(window.isOpen());
+    tap(sf::Keyboard::Space);
+    EXPECT_FALSE(window.isOpen());
+    controller().setRenderTarget(&target);
+}
+
+TEST_F(MainMenu, QuitLeavesAnOffScreenTargetAlone) {
+    SceneManagerMainMenu scene(&target, 640, 480);
+    scene.quit();
+    EXPECT_TRUE(target.setActive(true));
+}
+
+} // namespace
