@@ -2,9 +2,13 @@
 
 #include "core/Configuration.h"
 #include "dungeon/DungeonConfiguration.h"
+#include "rules/Party.h"
+#include "rules/PartyMember.h"
 #include "scenes/SceneManager.h"
+#include "scenes/SceneManagerBattle.h"
 #include "scenes/SceneManagerGameOver.h"
 
+#include <algorithm>
 #include <ctime>
 
 GameController& GameController::getInstance() {
@@ -20,6 +24,14 @@ GameController::GameController()
       randomEngine(static_cast<std::uint32_t>(std::time(nullptr))) {}
 
 GameController::~GameController() = default;
+
+Party* GameController::getParty() {
+    return party.get();
+}
+
+void GameController::setParty(Party* newParty) {
+    party.reset(newParty);
+}
 
 void GameController::setDungeonConfiguration(DungeonConfiguration* configuration) {
     dungeonConfiguration.reset(configuration);
@@ -149,6 +161,25 @@ void GameController::popFinishedScene() {
     if (gameOver) {
         showGameOver();
     }
+}
+
+void GameController::startBattle(const std::vector<Entity*>& enemies) {
+    auto battle = std::make_unique<SceneManagerBattle>(renderTarget, width, height);
+    for (Entity* enemy : enemies) {
+        battle->addEnemy(enemy);
+    }
+    pushScene(battle.release());
+}
+
+void GameController::checkPartyDefeated() {
+    if (!party) {
+        gameOver = true;
+        return;
+    }
+    party->refresh();
+    const auto& formation = party->getFormation();
+    gameOver = std::none_of(formation.begin(), formation.end(),
+                            [](const PartyMember* member) { return !member->isDead(); });
 }
 
 void GameController::requestMainMenu() {

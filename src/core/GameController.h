@@ -14,11 +14,13 @@
 #include <vector>
 
 class DungeonConfiguration;
+class Entity;
+class Party;
 class SceneManager;
 
 // The application: owns the scene stack (top = active scene), the dungeon
 // levels the party left by going up, the run's dungeon configuration, the
-// frame time, the key latch and the level-up random engine.
+// party, the frame time, the key latch and the level-up random engine.
 //
 // While the party is on dungeon level n >= 1, the scenes of levels 1..n lie
 // in order on the stack directly above the main menu (battles, menus and
@@ -34,6 +36,9 @@ public:
     GameController(const GameController&) = delete;
     GameController& operator=(const GameController&) = delete;
 
+    Party* getParty();
+    // Takes ownership, deleting the previous party.
+    void setParty(Party* newParty);
     // Takes ownership, deleting the previous configuration.
     void setDungeonConfiguration(DungeonConfiguration* configuration);
     sf::RenderTarget* getRenderTarget();
@@ -63,6 +68,13 @@ public:
     void pushScene(SceneManager* scene);
     // One frame: frame time, latch release, update, draw, pop, unwinding requests.
     void tick();
+
+    // Pushes a battle against the enemies, which it takes over in order.
+    void startBattle(const std::vector<Entity*>& enemies);
+    // After a battle ends: refreshes the party and asks for the game over
+    // when nobody of the formation lives (an empty formation, or no party,
+    // counts as defeated). The game over follows once the battle is popped.
+    void checkPartyDefeated();
 
     // Unwinds to the main menu at the end of the current tick.
     void requestMainMenu();
@@ -101,4 +113,5 @@ private:
     std::vector<std::unique_ptr<SceneManager>> levelsBelow;
     std::minstd_rand0 randomEngine;
     std::unique_ptr<DungeonConfiguration> dungeonConfiguration;
+    std::unique_ptr<Party> party;
 };

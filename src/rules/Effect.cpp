@@ -1,0 +1,57 @@
+#include "rules/Effect.h"
+
+#include "core/GameController.h"
+#include "core/Localization.h"
+#include "rules/StrengthCalculation.h"
+#include "scenegraph/AnimationFactory.h"
+#include "scenes/SceneManager.h"
+
+#include <memory>
+
+Effect::Effect(const EffectFunction* function, std::vector<float> values,
+               const StrengthCalculation* calculation, BattleEnums::Target target,
+               int animationKind, EffectFactory* factory)
+    : function(function), values(std::move(values)), calculation(calculation), target(target),
+      animationKind(animationKind), factory(factory) {}
+
+Effect::~Effect() = default;
+
+void Effect::apply(Entity* user, std::vector<Entity*>* targets) {
+    std::vector<Entity*> userOnly{user};
+    std::vector<Entity*> nobody;
+    std::vector<Entity*>* reached = target == BattleEnums::Self ? &userOnly
+                                    : targets != nullptr        ? targets
+                                                                : &nobody;
+    (*function)(&values, user, reached);
+
+    std::unique_ptr<Animation> animation(
+        AnimationFactory::createAnimation(animationKind, *reached));
+    SceneManager* scene = GameController::getInstance().getActiveScene();
+    if (scene != nullptr) {
+        scene->addAnimation(animation.release());
+    }
+}
+
+float Effect::getCost() const {
+    return calculation->computeStrength(values, target);
+}
+
+std::string Effect::getName() const {
+    return "effect." + std::to_string(factory->getId());
+}
+
+std::string Effect::getDescription() const {
+    return Localization::getInstance().getFormatted(getName() + ".desc", values);
+}
+
+const std::vector<float>& Effect::getValues() const {
+    return values;
+}
+
+BattleEnums::Target Effect::getTarget() const {
+    return target;
+}
+
+EffectFactory* Effect::getFactory() const {
+    return factory;
+}

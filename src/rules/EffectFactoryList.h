@@ -1,0 +1,39 @@
+#pragma once
+
+#include "rules/EffectFactory.h"
+
+#include <memory>
+#include <vector>
+
+// The catalogue of every effect kind, in a fixed order: damage of the four
+// elements and physical damage, attribute multipliers, damage-factor adders,
+// healing and attribute dividers.
+class EffectFactoryList {
+public:
+    // Built on the first call; never destroyed.
+    static EffectFactoryList* getInstance();
+
+    virtual ~EffectFactoryList();
+
+    EffectFactoryList(const EffectFactoryList&) = delete;
+    EffectFactoryList& operator=(const EffectFactoryList&) = delete;
+
+    // A random kind, in catalogue order, of those carrying both types. Throws
+    // InvalidArgumentException when none does.
+    EffectFactory* findFactory(int attackType, int effectType) const;
+    // The first kind with the id. Throws InvalidArgumentException when none has it.
+    EffectFactory* findFactoryById(int id) const;
+    const std::vector<std::unique_ptr<EffectFactory>>& getFactories() const;
+
+private:
+    EffectFactoryList();
+
+    EffectFactory* add(EffectFunction* function, int id);
+    void addDamageKinds();
+    void addMultiplierKinds();
+    void addDamageFactorKinds();
+    void addHealingKind();
+    void addDividerKinds();
+
+    std::vector<std::unique_ptr<EffectFactory>> factories;
+};

@@ -1,0 +1,9 @@
+#include "rules/IPassiveEffect.h"
+
+IPassiveEffect::~IPassiveEffect() = default;
+
+void IPassiveEffect::onAdded() {}
+
+bool IPassiveEffect::isEquipment() {
+    return false;
+}
