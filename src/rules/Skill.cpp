@@ -1,34 +1,10 @@
 #include "rules/Skill.h"
 
-#include "core/GameController.h"
 #include "core/InvalidArgumentException.h"
 #include "core/Localization.h"
 #include "rules/Entity.h"
-#include "rules/Party.h"
-#include "rules/PartyMember.h"
 #include "rules/Truncate.h"
 #include "scenes/SceneManagerBattle.h"
-
-namespace {
-
-// The active battle's enemies, then the party's formation; a part that does
-// not exist (no battle on top, no party) adds nobody.
-std::vector<Entity*> everyoneInBattle() {
-    std::vector<Entity*> everyone;
-    GameController& controller = GameController::getInstance();
-    auto* battle = dynamic_cast<SceneManagerBattle*>(controller.getActiveScene());
-    if (battle != nullptr) {
-        everyone = battle->getEnemies();
-    }
-    if (controller.getParty() != nullptr) {
-        for (PartyMember* member : controller.getParty()->getFormation()) {
-            everyone.push_back(member);
-        }
-    }
-    return everyone;
-}
-
-} // namespace
 
 Skill::Skill(BattleEnums::Target target) : cost(0.0f), target(target) {}
 
@@ -93,7 +69,7 @@ std::vector<Entity*> Skill::collectTargets(Entity* user, BattleEnums::Target kin
         return {};
     }
     std::vector<Entity*> reached;
-    for (Entity* candidate : everyoneInBattle()) {
+    for (Entity* candidate : SceneManagerBattle::getActiveParticipants()) {
         const bool sameTeam = candidate->getTeamId() == user->getTeamId();
         if (kind == BattleEnums::Everyone || sameTeam == (kind == BattleEnums::AllAllies)) {
             reached.push_back(candidate);

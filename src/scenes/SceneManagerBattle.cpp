@@ -1,6 +1,9 @@
 #include "scenes/SceneManagerBattle.h"
 
+#include "core/GameController.h"
 #include "rules/Entity.h"
+#include "rules/Party.h"
+#include "rules/PartyMember.h"
 
 #include <memory>
 
@@ -26,3 +29,16 @@ const std::vector<Entity*>& SceneManagerBattle::getEnemies() const {
 void SceneManagerBattle::finishTurn() {}
 
 void SceneManagerBattle::onUpdate() {}
+
+std::vector<Entity*> SceneManagerBattle::getActiveParticipants() {
+    std::vector<Entity*> participants;
+    GameController& controller = GameController::getInstance();
+    if (auto* battle = dynamic_cast<SceneManagerBattle*>(controller.getActiveScene())) {
+        participants = battle->getEnemies();
+    }
+    if (Party* party = controller.getParty()) {
+        const auto& formation = party->getFormation();
+        participants.insert(participants.end(), formation.begin(), formation.end());
+    }
+    return participants;
+}

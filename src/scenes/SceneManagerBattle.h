@@ -20,6 +20,11 @@ public:
     // Ends the current fighter's turn; the turn bookkeeping comes with the turns.
     void finishTurn();
 
+    // Whom group skills and the battle AI can reach: the enemies of the battle
+    // on top of the scene stack, then the party's formation. A part that does
+    // not exist (no battle on top, no party) adds nobody.
+    static std::vector<Entity*> getActiveParticipants();
+
 protected:
     void onUpdate() override;
 
