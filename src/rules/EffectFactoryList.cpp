@@ -47,9 +47,9 @@ void attachTimed(Values values, Targets targets,
     }
 }
 
-void attributeMultiplier(BattleEnums::Attribute attribute, Values values, Entity*,
-                         Targets targets) {
-    const float factor = values->at(1) + 1.0f;
+// Each target gets its own effect that scales one attribute by factor.
+void attachAttributeScale(BattleEnums::Attribute attribute, float factor, Values values,
+                          Targets targets) {
     attachTimed(values, targets, [attribute, factor](PassiveEffect& effect) {
         effect.setAttributeModifier([attribute, factor](float value, BattleEnums::Attribute a) {
             return a == attribute ? value * factor : value;
@@ -57,13 +57,13 @@ void attributeMultiplier(BattleEnums::Attribute attribute, Values values, Entity
     });
 }
 
+void attributeMultiplier(BattleEnums::Attribute attribute, Values values, Entity*,
+                         Targets targets) {
+    attachAttributeScale(attribute, values->at(1) + 1.0f, values, targets);
+}
+
 void attributeDivider(BattleEnums::Attribute attribute, Values values, Entity*, Targets targets) {
-    const float factor = 1.0f / values->at(1);
-    attachTimed(values, targets, [attribute, factor](PassiveEffect& effect) {
-        effect.setAttributeModifier([attribute, factor](float value, BattleEnums::Attribute a) {
-            return a == attribute ? value * factor : value;
-        });
-    });
+    attachAttributeScale(attribute, 1.0f / values->at(1), values, targets);
 }
 
 void damageFactorAdder(BattleEnums::AttackType type, Values values, Entity*, Targets targets) {
@@ -144,25 +144,31 @@ void EffectFactoryList::addDamageKinds() {
     }
 }
 
-void EffectFactoryList::addMultiplierKinds() {
-    using namespace BattleEnums;
-    struct Kind {
-        int id;
-        Attribute attribute;
-        std::vector<int> attackTypes;
-        std::vector<int> effectTypes;
-    };
-    const Kind kinds[] = {
-        {101, Strength, {0, 1, 3}, {Strengthen, StrengthenPhysical}},
-        {102, Defense, {0, 3}, {Strengthen, StrengthenDefense}},
-        {103, MagicDefense, {3}, {Strengthen, StrengthenDefense}},
-        {104, Magic, {1, 2}, {Strengthen, StrengthenMagic}},
-        {105, Speed, {0, 2, 4}, {Strengthen, StrengthenPhysical, StrengthenMagic}}};
-    for (const Kind& kind : kinds) {
-        EffectFactory* factory = add(bindArgument(attributeMultiplier, kind.attribute), kind.id);
-        setTimedRanges(factory, 0.05f, 3.0f);
+struct EffectFactoryList::AttributeKind {
+    int id;
+    BattleEnums::Attribute attribute;
+    std::vector<int> attackTypes;
+    std::vector<int> effectTypes;
+};
+
+void EffectFactoryList::addAttributeKinds(const std::vector<AttributeKind>& kinds,
+                                          AttributeFunction function, float minMagnitude,
+                                          float maxMagnitude) {
+    for (const AttributeKind& kind : kinds) {
+        EffectFactory* factory = add(bindArgument(function, kind.attribute), kind.id);
+        setTimedRanges(factory, minMagnitude, maxMagnitude);
         configure(factory, kind.attackTypes, kind.effectTypes);
     }
+}
+
+void EffectFactoryList::addMultiplierKinds() {
+    using namespace BattleEnums;
+    addAttributeKinds({{101, Strength, {0, 1, 3}, {Strengthen, StrengthenPhysical}},
+                       {102, Defense, {0, 3}, {Strengthen, StrengthenDefense}},
+                       {103, MagicDefense, {3}, {Strengthen, StrengthenDefense}},
+                       {104, Magic, {1, 2}, {Strengthen, StrengthenMagic}},
+                       {105, Speed, {0, 2, 4}, {Strengthen, StrengthenPhysical, StrengthenMagic}}},
+                      attributeMultiplier, 0.05f, 3.0f);
 }
 
 void EffectFactoryList::addDamageFactorKinds() {
@@ -185,22 +191,12 @@ void EffectFactoryList::addHealingKind() {
 
 void EffectFactoryList::addDividerKinds() {
     using namespace BattleEnums;
-    struct Kind {
-        int id;
-        Attribute attribute;
-        std::vector<int> attackTypes;
-        std::vector<int> effectTypes;
-    };
-    const Kind kinds[] = {{10001, Strength, {0, 1, 3}, {Weaken, WeakenPhysical}},
-                          {10002, Defense, {0, 3}, {Weaken, WeakenDefense}},
-                          {10003, MagicDefense, {3, 4}, {Weaken, WeakenDefense}},
-                          {10004, Magic, {1, 2}, {Weaken, WeakenMagic}},
-                          {10005, Speed, {0, 2, 4}, {Weaken, WeakenPhysical, WeakenMagic}}};
-    for (const Kind& kind : kinds) {
-        EffectFactory* factory = add(bindArgument(attributeDivider, kind.attribute), kind.id);
-        setTimedRanges(factory, 1.05f, 5.0f);
-        configure(factory, kind.attackTypes, kind.effectTypes);
-    }
+    addAttributeKinds({{10001, Strength, {0, 1, 3}, {Weaken, WeakenPhysical}},
+                       {10002, Defense, {0, 3}, {Weaken, WeakenDefense}},
+                       {10003, MagicDefense, {3, 4}, {Weaken, WeakenDefense}},
+                       {10004, Magic, {1, 2}, {Weaken, WeakenMagic}},
+                       {10005, Speed, {0, 2, 4}, {Weaken, WeakenPhysical, WeakenMagic}}},
+                      attributeDivider, 1.05f, 5.0f);
 }
 
 EffectFactory* EffectFactoryList::findFactory(int attackType, int effectType) const {

@@ -26,10 +26,16 @@ public:
     const std::vector<std::unique_ptr<EffectFactory>>& getFactories() const;
 
 private:
+    struct AttributeKind;
+    using AttributeFunction = void (*)(BattleEnums::Attribute, const std::vector<float>*, Entity*,
+                                       std::vector<Entity*>*);
+
     EffectFactoryList();
 
     EffectFactory* add(EffectFunction* function, int id);
     void addDamageKinds();
+    void addAttributeKinds(const std::vector<AttributeKind>& kinds, AttributeFunction function,
+                           float minMagnitude, float maxMagnitude);
     void addMultiplierKinds();
     void addDamageFactorKinds();
     void addHealingKind();

@@ -1,26 +1,17 @@
+#include "support/GameProcess.h"
+
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <ostream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string readFile(const fs::path& path) {
-    std::ifstream file(path);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
 
 struct MissingPicture {
     const char* name;
@@ -49,15 +40,13 @@ TEST_P(MainMenuStartup, MissingPictureEndsTheProgramWithStatusOne) {
         fs::copy_file(assets / "texture" / picture, folder / "texture" / picture);
     }
 
-    const std::string command =
-        "cd '" + folder.string() + "' && '" CAVECRAWL_GAME_BINARY "' >stdout.txt 2>stderr.txt";
-    const int status = std::system(command.c_str());
+    const GameProcess game = GameProcess::runIn(folder);
 
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 1);
-    const std::string errors = readFile(folder / "stderr.txt");
-    EXPECT_NE(errors.find(GetParam().message), std::string::npos) << errors;
-    EXPECT_EQ(readFile(folder / "stdout.txt"), "");
+    ASSERT_TRUE(game.exited);
+    EXPECT_EQ(game.status, 1);
+    EXPECT_NE(game.standardError.find(GetParam().message), std::string::npos)
+        << game.standardError;
+    EXPECT_EQ(game.standardOutput, "");
     fs::remove_all(folder);
 }
 
