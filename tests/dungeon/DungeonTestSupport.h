@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dungeon/Map.h"
+#include "dungeon/MapGenerator.h"
 
 #include <iostream>
 #include <memory>
@@ -80,6 +81,19 @@ template <typename Inside> int countRegions(const Map& map, Inside inside) {
         }
     }
     return regions;
+}
+
+// Generates a level the way a dungeon level does, up to its start and end.
+inline void generateLevel(Map& map, int seed) {
+    const QuietOutput quiet;
+    MapGenerator generator(map, seed);
+    if (map.getWidth() > 200 || map.getHeight() > 200) {
+        generator.generateLarge(0.45f);
+    } else {
+        generator.generate(0.45f);
+    }
+    generator.findRooms();
+    generator.placeStartAndEnd();
 }
 
 } // namespace dungeontest
