@@ -1,0 +1,83 @@
+#include "dungeon/Map.h"
+#include "dungeon/MapFillDungeon.h"
+#include "dungeon/MapGenerator.h"
+#include "dungeon/TileMap.h"
+
+#include <SFML/Graphics/Color.hpp>
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <iostream>
+#include <sstream>
+
+namespace {
+
+// Keeps the generator's progress lines out of the benchmark report.
+class QuietOutput {
+public:
+    QuietOutput() : original(std::cout.rdbuf(sink.rdbuf())) {}
+    ~QuietOutput() { std::cout.rdbuf(original); }
+    QuietOutput(const QuietOutput&) = delete;
+    QuietOutput& operator=(const QuietOutput&) = delete;
+
+private:
+    std::ostringstream sink;
+    std::streambuf* original;
+};
+
+// One dungeon level as the game builds it: generation, rooms, start and end,
+// the four fill passes, the stairs and the five tile maps (vertex arrays
+// only; no texture, so no display is needed).
+void DungeonLevel30x30(benchmark::State& state) {
+    const QuietOutput quiet;
+    int seed = 1;
+    for (auto _ : state) {
+        Map map(30, 30);
+        MapGenerator generator(map, seed++);
+        map.setLayerCount(5);
+        generator.generate(0.45f);
+        generator.findRooms();
+        generator.placeStartAndEnd();
+        MapFillDungeon filler(map);
+        filler.fill(0, 0, -1, -1);
+        filler.fill(1, 0, 3, -1);
+        filler.fill(2, 3, -1, -1);
+        filler.fill(3, 1, 2, 4);
+        filler.placeItemAt(1, 2, 4, 0, map.startX, map.startY);
+        filler.placeItemAt(1, 2, 4, 1, map.endX, map.endY);
+        TileMap tileMaps[5];
+        for (unsigned layer = 0; layer < 5; ++layer) {
+            const sf::Color colour(255, 255, 255, layer == 3 ? 220 : 255);
+            map.loadTileMap(tileMaps[layer], layer, colour);
+        }
+        benchmark::DoNotOptimize(tileMaps[0].getVertices().getVertexCount());
+    }
+}
+BENCHMARK(DungeonLevel30x30)->Unit(benchmark::kMicrosecond);
+
+// A large cave: generateLarge and findRooms, n cells a side. The cost should
+// grow with the number of cells, so the time per cell stays about flat.
+void LargeCave(benchmark::State& state) {
+    const QuietOutput quiet;
+    const auto side = static_cast<unsigned>(state.range(0));
+    int seed = 1;
+    for (auto _ : state) {
+        Map map(side, side);
+        MapGenerator generator(map, seed++);
+        generator.generateLarge(0.45f);
+        generator.findRooms();
+        benchmark::DoNotOptimize(map.getRooms().size());
+    }
+    state.SetComplexityN(static_cast<std::int64_t>(side) * side);
+    state.counters["ns/cell"] = benchmark::Counter(static_cast<double>(side) * side,
+                                                   benchmark::Counter::kIsIterationInvariantRate |
+                                                       benchmark::Counter::kInvert);
+}
+BENCHMARK(LargeCave)
+    ->Arg(256)
+    ->Arg(512)
+    ->Arg(1024)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
+
+} // namespace

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <utility>
+#include <vector>
+
+// Four-way region operations on the generator's work grids. Both walk the
+// region depth first over an explicit stack, looking at the neighbours left,
+// up, right and down in that order, so large open maps need no deep recursion.
+class MapGeneratorUtil {
+public:
+    // A width by height grid indexed [x][y].
+    using Grid = std::vector<std::vector<int>>;
+
+    MapGeneratorUtil(int width, int height);
+    virtual ~MapGeneratorUtil();
+
+    // Gives the four-way region of `from` values around (x, y) the value `to`
+    // and returns its size; 0 when (x, y) does not hold `from`. from != to.
+    int floodFill(Grid& grid, int x, int y, int from, int to);
+    // The number of cells of the four-way region of `value` around (x, y)
+    // found before reaching `limit`: the whole region when it is smaller,
+    // otherwise at least the limit (up to three more). A negative limit counts
+    // the whole region. 0 when (x, y) does not hold the value.
+    int countRegion(const Grid& grid, int x, int y, int value, int limit);
+
+private:
+    // Starts a new operation: marks of earlier operations no longer count.
+    void clearVisited();
+    bool isVisited(int x, int y) const;
+    void markVisited(int x, int y);
+    // Pushes the neighbours of (x, y) that hold `value` and are not marked yet,
+    // marking each.
+    void pushNeighbours(const Grid& grid, int x, int y, int value);
+
+    int width;
+    int height;
+    // visited[x][y] == mark when the cell was reached by the current operation;
+    // a new mark per operation clears the grid without touching it.
+    std::vector<std::vector<unsigned>> visited;
+    unsigned mark;
+    std::vector<std::pair<int, int>> stack;
+};
