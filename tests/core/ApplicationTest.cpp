@@ -1,4 +1,4 @@
-#include "support/GameProcess.h"
+#include "support/ProcessRun.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +15,7 @@ TEST(Application, MissingFontEndsTheProgramWithStatusOne) {
     const fs::path folder =
         fs::temp_directory_path() / ("cavecrawl-nofont-" + std::to_string(::getpid()));
     fs::create_directories(folder);
-    const GameProcess game = GameProcess::runIn(folder);
+    const ProcessRun game = ProcessRun::runGame(folder);
 
     ASSERT_TRUE(game.exited);
     EXPECT_EQ(game.status, 1);

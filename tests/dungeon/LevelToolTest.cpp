@@ -1,14 +1,11 @@
 // The level preview tool, run as developers run it.
+#include "support/ProcessRun.h"
+
 #include <SFML/Graphics/Image.hpp>
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -17,39 +14,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The tool is built next to the game, in the build folder that also holds
-// the test assets.
-const fs::path tool = fs::path(CAVECRAWL_TEST_ASSETS).parent_path() / "cavecrawl-level";
-
-struct ToolRun {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-std::string readFile(const fs::path& path) {
-    std::ifstream file(path);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
-// Runs the tool in the current folder (the test assets) with the arguments,
-// each quoted.
-ToolRun runTool(const std::vector<std::string>& arguments) {
-    const fs::path folder =
-        fs::temp_directory_path() / ("cavecrawl-level-" + std::to_string(::getpid()));
-    fs::create_directories(folder);
-    std::string command = "'" + tool.string() + "'";
-    for (const std::string& argument : arguments) {
-        command += " '" + argument + "'";
-    }
-    command += " >'" + (folder / "out").string() + "' 2>'" + (folder / "err").string() + "'";
-    const int status = std::system(command.c_str());
-    ToolRun run{WIFEXITED(status) ? WEXITSTATUS(status) : -1, readFile(folder / "out"),
-                readFile(folder / "err")};
-    fs::remove_all(folder);
-    return run;
+// Runs the tool in the current folder (the test assets) with the arguments.
+ProcessRun runTool(const std::vector<std::string>& arguments) {
+    return ProcessRun::run(CAVECRAWL_LEVEL_BINARY, arguments, fs::current_path());
 }
 
 std::vector<std::string> linesOf(const std::string& text) {
@@ -64,10 +31,11 @@ std::vector<std::string> linesOf(const std::string& text) {
 class LevelToolArguments : public testing::TestWithParam<std::vector<std::string>> {};
 
 TEST_P(LevelToolArguments, BadArgumentsGiveTheUsageAndStatusTwo) {
-    const ToolRun run = runTool(GetParam());
+    const ProcessRun run = runTool(GetParam());
     EXPECT_EQ(run.status, 2);
-    EXPECT_EQ(run.out, "");
-    EXPECT_NE(run.err.find("usage: cavecrawl-level --seed N"), std::string::npos) << run.err;
+    EXPECT_EQ(run.standardOutput, "");
+    EXPECT_NE(run.standardError.find("usage: cavecrawl-level --seed N"), std::string::npos)
+        << run.standardError;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -85,9 +53,9 @@ INSTANTIATE_TEST_SUITE_P(
                     std::vector<std::string>{"--seed", "7", "--width", "300", "--png", "a.png"}));
 
 TEST(LevelTool, PrintsTheTerrainAndStairsWithoutProgressLines) {
-    const ToolRun run = runTool({"--seed", "11", "--width", "40", "--height", "25"});
-    ASSERT_EQ(run.status, 0) << run.err;
-    const std::vector<std::string> lines = linesOf(run.out);
+    const ProcessRun run = runTool({"--seed", "11", "--width", "40", "--height", "25"});
+    ASSERT_EQ(run.status, 0) << run.standardError;
+    const std::vector<std::string> lines = linesOf(run.standardOutput);
     ASSERT_EQ(lines.size(), 28u);
     for (int y = 0; y < 25; ++y) {
         ASSERT_EQ(lines[y].size(), 40u);
@@ -102,42 +70,46 @@ TEST(LevelTool, PrintsTheTerrainAndStairsWithoutProgressLines) {
     ASSERT_EQ(std::sscanf(lines[27].c_str(), "end: %d %d", &endX, &endY), 2);
     EXPECT_EQ(lines[startY][startX], 'S');
     EXPECT_EQ(lines[endY][endX], 'E');
-    EXPECT_EQ(run.out.find("Generation"), std::string::npos);
-    EXPECT_NE(run.err.find("Starting Generation\nConnecting Rooms\nCheck if all connected\n"),
-              std::string::npos)
-        << run.err;
-    EXPECT_EQ(runTool({"--height", "25", "--seed", "11", "--width", "40"}).out, run.out);
+    EXPECT_EQ(run.standardOutput.find("Generation"), std::string::npos);
+    EXPECT_NE(
+        run.standardError.find("Starting Generation\nConnecting Rooms\nCheck if all connected\n"),
+        std::string::npos)
+        << run.standardError;
+    EXPECT_EQ(runTool({"--height", "25", "--seed", "11", "--width", "40"}).standardOutput,
+              run.standardOutput);
 }
 
 TEST(LevelTool, DrawsTheTileLayersIntoAPicture) {
     const fs::path picture =
         fs::temp_directory_path() / ("cavecrawl-level-" + std::to_string(::getpid()) + ".png");
-    const ToolRun run = runTool({"--seed", "7", "--png", picture.string()});
-    ASSERT_EQ(run.status, 0) << run.err;
+    const ProcessRun run = runTool({"--seed", "7", "--png", picture.string()});
+    ASSERT_EQ(run.status, 0) << run.standardError;
     sf::Image image;
     ASSERT_TRUE(image.loadFromFile(picture.string()));
     fs::remove(picture);
     ASSERT_EQ(image.getSize(), sf::Vector2u(960, 960));
     int startX = -1;
     int startY = -1;
-    ASSERT_EQ(std::sscanf(linesOf(run.out)[31].c_str(), "start: %d %d", &startX, &startY), 2);
+    ASSERT_EQ(
+        std::sscanf(linesOf(run.standardOutput)[31].c_str(), "start: %d %d", &startX, &startY), 2);
     // The fixture sheet is one solid colour, drawn opaque on the floor.
     EXPECT_EQ(image.getPixel(startX * 32 + 16, startY * 32 + 16), sf::Color(10, 20, 30));
 }
 
 TEST(LevelTool, ReportsWhatKeepsItFromALevel) {
-    const ToolRun noSheet =
+    const ProcessRun noSheet =
         runTool({"--seed", "7", "--png", "level.png", "--tiles", "missing.png"});
     EXPECT_EQ(noSheet.status, 1);
-    EXPECT_NE(noSheet.err.find("missing.png"), std::string::npos) << noSheet.err;
+    EXPECT_NE(noSheet.standardError.find("missing.png"), std::string::npos)
+        << noSheet.standardError;
     EXPECT_FALSE(fs::exists("level.png"));
 
-    const ToolRun noRoom = runTool({"--seed", "7", "--width", "1", "--height", "1"});
+    const ProcessRun noRoom = runTool({"--seed", "7", "--width", "1", "--height", "1"});
     EXPECT_EQ(noRoom.status, 1);
-    EXPECT_EQ(noRoom.out, "");
-    EXPECT_NE(noRoom.err.find("No rooms on this map to place starting or end position!"),
+    EXPECT_EQ(noRoom.standardOutput, "");
+    EXPECT_NE(noRoom.standardError.find("No rooms on this map to place starting or end position!"),
               std::string::npos)
-        << noRoom.err;
+        << noRoom.standardError;
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "support/GameProcess.h"
+#include "support/ProcessRun.h"
 
 #include <gtest/gtest.h>
 
@@ -40,7 +40,7 @@ TEST_P(MainMenuStartup, MissingPictureEndsTheProgramWithStatusOne) {
         fs::copy_file(assets / "texture" / picture, folder / "texture" / picture);
     }
 
-    const GameProcess game = GameProcess::runIn(folder);
+    const ProcessRun game = ProcessRun::runGame(folder);
 
     ASSERT_TRUE(game.exited);
     EXPECT_EQ(game.status, 1);
