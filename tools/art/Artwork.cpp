@@ -1,0 +1,84 @@
+#include "Artwork.h"
+
+#include "Figures.h"
+#include "Menus.h"
+#include "Screens.h"
+#include "TileSheet.h"
+
+#include <map>
+#include <stdexcept>
+
+namespace art {
+
+namespace {
+
+void require(bool condition, const std::string& what) {
+    if (!condition) {
+        throw std::logic_error("picture does not fit its layout: " + what);
+    }
+}
+
+void checkSize(const Canvas& picture, const std::string& file, int width, int height) {
+    require(picture.getWidth() == width && picture.getHeight() == height,
+            file + " must be " + std::to_string(width) + " by " + std::to_string(height));
+}
+
+void checkLayouts(const std::map<std::string, const Canvas*>& pictures) {
+    const auto get = [&](const std::string& file) -> const Canvas& { return *pictures.at(file); };
+    const Canvas& sheet = get("TileMap.png");
+    require(sheet.getWidth() == tiles::TilesPerRow * tiles::TileSize &&
+                sheet.getHeight() >= tiles::SheetRows * tiles::TileSize,
+            "TileMap.png must be 1024 wide and at least 960 high");
+    require(get("rogue.png").getWidth() == get("bat.png").getWidth() &&
+                get("rogue.png").getHeight() == get("bat.png").getHeight(),
+            "rogue.png and bat.png must have the same size");
+    const Canvas& figure = get("skeleton-large.png");
+    require(figure.getWidth() >= figures::MapFigureLeft + figures::MapFigureWidth &&
+                figure.getHeight() >= figures::MapFigureTop + figures::MapFigureHeight,
+            "skeleton-large.png must hold the rectangle (15, 13, 32, 36)");
+    require(get("target.png").getWidth() == 16, "target.png must be 16 wide");
+    checkSize(get("fireball.png"), "fireball.png", 16, 16);
+    checkSize(get("battle-background.png"), "battle-background.png", 640, 480);
+    checkSize(get("game-over.png"), "game-over.png", 640, 480);
+    checkSize(get("equipment-menu.png"), "equipment-menu.png", 640, 480);
+    checkSize(get("equipment-selected.png"), "equipment-selected.png", 314, 104);
+    const Canvas& menu = get("menu.png");
+    require(menu.getWidth() <= 640 && menu.getHeight() >= 2 * menus::MenuRow,
+            "menu.png must hold two rows");
+    checkSize(get("menu-selected.png"), "menu-selected.png", menu.getWidth() - 16, menus::MenuRow);
+}
+
+} // namespace
+
+const std::vector<Artwork>& artworks() {
+    static const std::vector<Artwork> list = {
+        {"TileMap.png", tiles::tileSheet},
+        {"skeleton-large.png", figures::mapFigure},
+        {"bat.png", figures::bat},
+        {"rogue.png", figures::rogue},
+        {"target.png", figures::target},
+        {"fireball.png", figures::fireball},
+        {"battle-background.png", screens::battleBackground},
+        {"game-over.png", screens::gameOver},
+        {"menu.png", menus::menu},
+        {"menu-selected.png", menus::menuSelected},
+        {"equipment-menu.png", menus::equipmentMenu},
+        {"equipment-selected.png", menus::equipmentSelected},
+    };
+    return list;
+}
+
+std::vector<std::pair<std::string, Canvas>> drawArtworks() {
+    std::vector<std::pair<std::string, Canvas>> drawn;
+    for (const Artwork& artwork : artworks()) {
+        drawn.emplace_back(artwork.file, artwork.draw());
+    }
+    std::map<std::string, const Canvas*> byFile;
+    for (const auto& [file, picture] : drawn) {
+        byFile[file] = &picture;
+    }
+    checkLayouts(byFile);
+    return drawn;
+}
+
+} // namespace art

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "Canvas.h"
+
+namespace art {
+
+// One picture for review: every used tile enlarged three times with its index,
+// the whole tile sheet, the other pictures and the palette.
+Canvas contactSheet();
+
+} // namespace art
