@@ -29,19 +29,6 @@ std::unique_ptr<sf::RenderWindow> openWindow(GameController& controller) {
     return window;
 }
 
-void runFrameLoop(sf::RenderWindow& window, GameController& controller) {
-    while (window.isOpen()) {
-        sf::Event event;
-        while (window.pollEvent(event)) {
-            if (event.type == sf::Event::Closed) {
-                window.close();
-            }
-        }
-        controller.tick();
-        window.display();
-    }
-}
-
 } // namespace
 
 Application::~Application() = default;
@@ -63,8 +50,22 @@ int Application::run() {
         return 1;
     }
 
+    return runFrameLoop(*window);
+}
+
+int Application::runFrameLoop(sf::RenderWindow& window) {
+    GameController& controller = GameController::getInstance();
     try {
-        runFrameLoop(*window, *controller);
+        while (window.isOpen()) {
+            sf::Event event;
+            while (window.pollEvent(event)) {
+                if (event.type == sf::Event::Closed) {
+                    window.close();
+                }
+            }
+            controller.tick();
+            window.display();
+        }
     } catch (const GenericException& error) {
         std::cout << error.what() << std::endl;
     }

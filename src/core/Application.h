@@ -1,5 +1,9 @@
 #pragma once
 
+namespace sf {
+class RenderWindow;
+}
+
 // The program: opens the window, pushes the first scene and runs the frame
 // loop until the window closes.
 class Application {
@@ -10,4 +14,9 @@ public:
     // error inside the frame loop (its message goes to standard output); 1
     // when the game cannot start (its message goes to standard error).
     int run();
+
+    // Polls the window's events, ticks the game controller and shows each
+    // frame until the window closes. An error inside the loop ends it: its
+    // message goes to standard output, and the status is still 0.
+    int runFrameLoop(sf::RenderWindow& window);
 };
