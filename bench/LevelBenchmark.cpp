@@ -1,3 +1,4 @@
+#include "core/StreamRedirect.h"
 #include "dungeon/Map.h"
 #include "dungeon/MapFillDungeon.h"
 #include "dungeon/MapGenerator.h"
@@ -12,39 +13,18 @@
 
 namespace {
 
-// Keeps the generator's progress lines out of the benchmark report.
-class QuietOutput {
-public:
-    QuietOutput() : original(std::cout.rdbuf(sink.rdbuf())) {}
-    ~QuietOutput() { std::cout.rdbuf(original); }
-    QuietOutput(const QuietOutput&) = delete;
-    QuietOutput& operator=(const QuietOutput&) = delete;
-
-private:
-    std::ostringstream sink;
-    std::streambuf* original;
-};
-
 // One dungeon level as the game builds it: generation, rooms, start and end,
 // the four fill passes, the stairs and the five tile maps (vertex arrays
 // only; no texture, so no display is needed).
 void DungeonLevel30x30(benchmark::State& state) {
-    const QuietOutput quiet;
+    const StreamRedirect quiet(std::cout);
     int seed = 1;
     for (auto _ : state) {
         Map map(30, 30);
         MapGenerator generator(map, seed++);
         map.setLayerCount(5);
-        generator.generate(0.45f);
-        generator.findRooms();
-        generator.placeStartAndEnd();
-        MapFillDungeon filler(map);
-        filler.fill(0, 0, -1, -1);
-        filler.fill(1, 0, 3, -1);
-        filler.fill(2, 3, -1, -1);
-        filler.fill(3, 1, 2, 4);
-        filler.placeItemAt(1, 2, 4, 0, map.startX, map.startY);
-        filler.placeItemAt(1, 2, 4, 1, map.endX, map.endY);
+        generator.generateLevel();
+        MapFillDungeon(map).dressLevel();
         TileMap tileMaps[5];
         for (unsigned layer = 0; layer < 5; ++layer) {
             const sf::Color colour(255, 255, 255, layer == 3 ? 220 : 255);
@@ -58,7 +38,7 @@ BENCHMARK(DungeonLevel30x30)->Unit(benchmark::kMicrosecond);
 // A large cave: generateLarge and findRooms, n cells a side. The cost should
 // grow with the number of cells, so the time per cell stays about flat.
 void LargeCave(benchmark::State& state) {
-    const QuietOutput quiet;
+    const StreamRedirect quiet(std::cout);
     const auto side = static_cast<unsigned>(state.range(0));
     int seed = 1;
     for (auto _ : state) {

@@ -1,5 +1,7 @@
 #include "dungeon/MapFillDungeon.h"
 
+#include "dungeon/Map.h"
+
 MapFillDungeon::MapFillDungeon(Map& map) : MapFill(map) {
     groups.resize(4);
     groups[0] = {FillItem(896, 1, true, 0, 0)};
@@ -32,4 +34,13 @@ void MapFillDungeon::fill(int pass, int layerA, int layerB, int layerC) {
         placeRandomItems(layerA, layerB, layerC, 2, width * height / 20);
         break;
     }
+}
+
+void MapFillDungeon::dressLevel() {
+    fill(0, 0, -1, -1);
+    fill(1, 0, 3, -1);
+    fill(2, 3, -1, -1);
+    fill(3, 1, 2, 4);
+    placeItemAt(1, 2, 4, 0, map->startX, map->startY);
+    placeItemAt(1, 2, 4, 1, map->endX, map->endY);
 }

@@ -12,4 +12,10 @@ public:
     virtual ~MapFillDungeon();
 
     void fill(int pass, int layerA, int layerB, int layerC) override;
+
+    // Dresses a generated level on its five layers: floor art (layer 0), wall
+    // faces (layers 0 and 3), wall tops (layer 3), decorations (layers 1, 2
+    // and 4), then the up stairs on the start cell and the down stairs on the
+    // end cell.
+    void dressLevel();
 };

@@ -448,3 +448,14 @@ bool MapGenerator::hasOpenCell(const MapRoom& room) const {
         return map->getTile(cell.first, cell.second) == 1;
     });
 }
+
+void MapGenerator::generateLevel() {
+    const float wallChance = 0.45f;
+    if (map->getWidth() > 200 || map->getHeight() > 200) {
+        generateLarge(wallChance);
+    } else {
+        generate(wallChance);
+    }
+    findRooms();
+    placeStartAndEnd();
+}

@@ -37,6 +37,11 @@ public:
     // GenericException when no room has an open cell.
     MapRoom::Cell& getRandomRoomCell();
 
+    // The cave of a dungeon level, start to finish: generateLarge for maps
+    // over 200 cells a side, generate otherwise (wall chance 0.45 either way),
+    // then findRooms and placeStartAndEnd.
+    void generateLevel();
+
 protected:
     // The automaton and its parts, open to tests.
     void randomFill(float wallChance);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/StreamRedirect.h"
 #include "dungeon/Map.h"
 #include "dungeon/MapGenerator.h"
 
@@ -11,19 +12,6 @@
 #include <vector>
 
 namespace dungeontest {
-
-// Keeps the generator's progress lines out of the test log while alive.
-class QuietOutput {
-public:
-    QuietOutput() : original(std::cout.rdbuf(sink.rdbuf())) {}
-    ~QuietOutput() { std::cout.rdbuf(original); }
-    QuietOutput(const QuietOutput&) = delete;
-    QuietOutput& operator=(const QuietOutput&) = delete;
-
-private:
-    std::ostringstream sink;
-    std::streambuf* original;
-};
 
 // A map drawn as text, top row first: '#' wall, '.' open floor, 'o' floor
 // under an object (terrain 3).
@@ -85,15 +73,8 @@ template <typename Inside> int countRegions(const Map& map, Inside inside) {
 
 // Generates a level the way a dungeon level does, up to its start and end.
 inline void generateLevel(Map& map, int seed) {
-    const QuietOutput quiet;
-    MapGenerator generator(map, seed);
-    if (map.getWidth() > 200 || map.getHeight() > 200) {
-        generator.generateLarge(0.45f);
-    } else {
-        generator.generate(0.45f);
-    }
-    generator.findRooms();
-    generator.placeStartAndEnd();
+    const StreamRedirect quiet(std::cout);
+    MapGenerator(map, seed).generateLevel();
 }
 
 } // namespace dungeontest

@@ -2,10 +2,12 @@
 // search for unlabelled cells) must give exactly what the plain reading of its
 // rules gives. The reference below is that plain reading: every count is a
 // full rescan and every search starts over from the first cell.
+#include "core/StreamRedirect.h"
 #include "DungeonTestSupport.h"
 
 #include "core/GenericException.h"
 #include "core/Random.h"
+#include "core/StreamRedirect.h"
 #include "dungeon/Map.h"
 #include "dungeon/MapGenerator.h"
 
@@ -459,7 +461,7 @@ std::string runReference(ReferenceGenerator& reference, bool large) {
 }
 
 std::string runGenerator(Map& map, int seed, bool large) {
-    const dungeontest::QuietOutput quiet;
+    const StreamRedirect quiet(std::cout);
     MapGenerator generator(map, seed);
     if (large) {
         generator.generateLarge(0.45f);

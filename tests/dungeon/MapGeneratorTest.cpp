@@ -2,6 +2,7 @@
 
 #include "core/GenericException.h"
 #include "core/Random.h"
+#include "core/StreamRedirect.h"
 #include "dungeon/Map.h"
 #include "dungeon/MapGenerator.h"
 
@@ -398,7 +399,7 @@ const std::vector<std::string> ringFloorWalled = {
 TEST_P(ConnectRegions, FinishesWithAllRemainingFloorConnected) {
     const auto map = mapFrom(GetParam().before);
     OpenGenerator generator(*map, 5);
-    const dungeontest::QuietOutput quiet;
+    const StreamRedirect quiet(std::cout);
     generator.connectRegions(GetParam().tunnel, 10);
     EXPECT_EQ(terrainOf(*map), GetParam().after);
 }
@@ -422,7 +423,7 @@ TEST(ConnectRegions, TunnelsJoinDistantHalls) {
     }
     const auto map = mapFrom(rows);
     OpenGenerator generator(*map, 9);
-    const dungeontest::QuietOutput quiet;
+    const StreamRedirect quiet(std::cout);
     generator.connectRegions(true, 10);
     EXPECT_EQ(countRegions(*map, [&map](int x, int y) { return map->getTile(x, y) == 1; }), 1);
     EXPECT_EQ(map->getTile(2, 2), 1);

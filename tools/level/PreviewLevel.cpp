@@ -8,21 +8,8 @@
 PreviewLevel::PreviewLevel(unsigned width, unsigned height, int seed) : map(width, height) {
     MapGenerator generator(map, seed);
     map.setLayerCount(5);
-    if (width > 200 || height > 200) {
-        generator.generateLarge(0.45f);
-    } else {
-        generator.generate(0.45f);
-    }
-    generator.findRooms();
-    generator.placeStartAndEnd();
-
-    MapFillDungeon filler(map);
-    filler.fill(0, 0, -1, -1);
-    filler.fill(1, 0, 3, -1);
-    filler.fill(2, 3, -1, -1);
-    filler.fill(3, 1, 2, 4);
-    filler.placeItemAt(1, 2, 4, 0, map.startX, map.startY);
-    filler.placeItemAt(1, 2, 4, 1, map.endX, map.endY);
+    generator.generateLevel();
+    MapFillDungeon(map).dressLevel();
 }
 
 const Map& PreviewLevel::getMap() const {

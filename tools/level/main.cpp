@@ -3,9 +3,9 @@
 #include "LevelOptions.h"
 #include "LevelPicture.h"
 #include "PreviewLevel.h"
-#include "StandardOutputRedirect.h"
 
 #include "core/GenericException.h"
+#include "core/StreamRedirect.h"
 
 #include <SFML/Graphics/Image.hpp>
 
@@ -33,7 +33,7 @@ std::unique_ptr<sf::Image> loadSheet(const std::string& path) {
 }
 
 std::unique_ptr<PreviewLevel> buildLevel(const LevelOptions& options) {
-    const StandardOutputRedirect progressToErrors;
+    const StreamRedirect progressToErrors(std::cout, std::cerr);
     try {
         return std::make_unique<PreviewLevel>(options.width, options.height, options.seed);
     } catch (const GenericException& error) {

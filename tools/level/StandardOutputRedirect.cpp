@@ -1,8 +1,0 @@
-#include "StandardOutputRedirect.h"
-
-StandardOutputRedirect::StandardOutputRedirect() : original(std::cout.rdbuf(std::cerr.rdbuf())) {}
-
-StandardOutputRedirect::~StandardOutputRedirect() {
-    std::cout.flush();
-    std::cout.rdbuf(original);
-}
