@@ -1,6 +1,6 @@
 #include "core/StreamRedirect.h"
+#include "dungeon/LevelBuilder.h"
 #include "dungeon/Map.h"
-#include "dungeon/MapFillDungeon.h"
 #include "dungeon/MapGenerator.h"
 #include "dungeon/TileMap.h"
 
@@ -21,14 +21,10 @@ void DungeonLevel30x30(benchmark::State& state) {
     int seed = 1;
     for (auto _ : state) {
         Map map(30, 30);
-        MapGenerator generator(map, seed++);
-        map.setLayerCount(5);
-        generator.generateLevel();
-        MapFillDungeon(map).dressLevel();
-        TileMap tileMaps[5];
-        for (unsigned layer = 0; layer < 5; ++layer) {
-            const sf::Color colour(255, 255, 255, layer == 3 ? 220 : 255);
-            map.loadTileMap(tileMaps[layer], layer, colour);
+        LevelBuilder(map, seed++).build();
+        TileMap tileMaps[MapFillDungeon::LayerCount];
+        for (unsigned layer = 0; layer < MapFillDungeon::LayerCount; ++layer) {
+            LevelBuilder::loadTileMap(map, tileMaps[layer], layer);
         }
         benchmark::DoNotOptimize(tileMaps[0].getVertices().getVertexCount());
     }

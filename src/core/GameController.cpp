@@ -1,14 +1,10 @@
 #include "core/GameController.h"
 
-#include "core/Configuration.h"
-#include "dungeon/DungeonConfiguration.h"
-#include "rules/Party.h"
-#include "rules/PartyMember.h"
-#include "scenes/SceneManager.h"
-#include "scenes/SceneManagerBattle.h"
-#include "scenes/SceneManagerGameOver.h"
+#include "core/DungeonConfiguration.h"
+#include "core/Game.h"
+#include "core/InvalidFunctionException.h"
+#include "core/Scene.h"
 
-#include <algorithm>
 #include <ctime>
 
 GameController& GameController::getInstance() {
@@ -17,24 +13,42 @@ GameController& GameController::getInstance() {
 }
 
 GameController::GameController()
-    : backToMenuRequested(false), gameOver(false), renderTarget(nullptr), width(640),
-      height(480), dungeonLevel(0), clock(&sfmlClock), keySource(&sfmlKeys),
-      keyLatch(static_cast<std::size_t>(Configuration::getInstance().getKeyCount()), false),
+    : renderTarget(nullptr), width(640), height(480), clock(&sfmlClock),
       // seed() maps a state of 0 (mod 2147483647) to 1, as the generator needs.
       randomEngine(static_cast<std::uint32_t>(std::time(nullptr))) {}
 
 GameController::~GameController() = default;
 
+void GameController::setGame(std::unique_ptr<Game> newGame) {
+    game = std::move(newGame);
+    scenes.setFactory(game.get());
+}
+
+Game& GameController::getGame() {
+    if (!game) {
+        throw InvalidFunctionException("No game is installed in the controller");
+    }
+    return *game;
+}
+
+SceneFactory& GameController::getSceneFactory() {
+    return getGame();
+}
+
 Party* GameController::getParty() {
-    return party.get();
+    return game ? game->getParty() : nullptr;
 }
 
 void GameController::setParty(Party* newParty) {
-    party.reset(newParty);
+    getGame().setParty(newParty);
 }
 
 void GameController::setDungeonConfiguration(DungeonConfiguration* configuration) {
     dungeonConfiguration.reset(configuration);
+}
+
+DungeonConfiguration* GameController::getDungeonConfiguration() {
+    return dungeonConfiguration.get();
 }
 
 sf::RenderTarget* GameController::getRenderTarget() {
@@ -61,164 +75,74 @@ std::minstd_rand0& GameController::getRandomEngine() {
     return randomEngine;
 }
 
-SceneManager* GameController::getActiveScene() {
-    return scenes.empty() ? nullptr : scenes.back().get();
+Scene* GameController::getActiveScene() {
+    return scenes.getActive();
 }
 
 int GameController::getSceneCount() const {
-    return static_cast<int>(scenes.size());
+    return scenes.getSize();
 }
 
 int GameController::getDungeonLevel() const {
-    return dungeonLevel;
+    return scenes.getDungeonLevel();
+}
+
+KeyLatch& GameController::getKeyLatch() {
+    return keyLatch;
 }
 
 bool GameController::isActionTriggered(KeyAction action) {
-    const auto index = static_cast<std::size_t>(action);
-    if (keyLatch.at(index)) {
-        return false;
-    }
-    if (!isKeyPressed(Configuration::getInstance().getKey(action))) {
-        return false;
-    }
-    keyLatch[index] = true;
-    return true;
+    return keyLatch.isActionTriggered(action);
 }
 
 bool GameController::isKeyPressed(sf::Keyboard::Key key) const {
-    return keySource->isKeyPressed(key);
+    return keyLatch.isKeyPressed(key);
 }
 
 void GameController::setKeySource(KeySource* source) {
-    keySource = source != nullptr ? source : &sfmlKeys;
+    keyLatch.setKeySource(source);
 }
 
 void GameController::setFrameClock(FrameClock* frameClock) {
     clock = frameClock != nullptr ? frameClock : &sfmlClock;
 }
 
-void GameController::pushScene(SceneManager* scene) {
-    scenes.emplace_back(scene);
+void GameController::pushScene(std::unique_ptr<Scene> scene) {
+    scenes.push(std::move(scene));
 }
 
 void GameController::tick() {
     frameTime = clock->restart();
-    releaseLatches();
-    updateScenes();
-    drawScenes();
-    popFinishedScene();
-    if (backToMenuRequested) {
-        returnToMainMenu();
-        backToMenuRequested = false;
-    }
-}
-
-void GameController::releaseLatches() {
-    const Configuration& configuration = Configuration::getInstance();
-    for (std::size_t i = 0; i < keyLatch.size(); ++i) {
-        if (keyLatch[i] && !isKeyPressed(configuration.getKey(static_cast<KeyAction>(i)))) {
-            keyLatch[i] = false;
-        }
-    }
-}
-
-void GameController::updateScenes() {
-    // A scene may push a scene or move itself off the stack while it updates
-    // (stairs up); the walk goes on below the index it was at.
-    for (std::size_t i = scenes.size(); i-- > 0;) {
-        if (i >= scenes.size()) {
-            continue;
-        }
-        SceneManager* scene = scenes[i].get();
-        scene->update();
-        if (scene->pausesSceneBelow()) {
-            break;
-        }
-    }
-}
-
-void GameController::drawScenes() {
-    if (scenes.empty()) {
-        return;
-    }
-    std::size_t first = scenes.size() - 1;
-    while (first > 0 && scenes[first]->isTransparent()) {
-        --first;
-    }
-    if (renderTarget != nullptr) {
-        renderTarget->clear(sf::Color(0, 0, 0, 255));
-    }
-    for (std::size_t i = first; i < scenes.size(); ++i) {
-        scenes[i]->draw();
-    }
-}
-
-void GameController::popFinishedScene() {
-    if (scenes.empty() || !scenes.back()->isFinished()) {
-        return;
-    }
-    scenes.pop_back();
-    if (gameOver) {
-        showGameOver();
-    }
+    keyLatch.release();
+    scenes.update();
+    scenes.draw(renderTarget);
+    scenes.endFrame();
 }
 
 void GameController::startBattle(const std::vector<Entity*>& enemies) {
-    auto battle = std::make_unique<SceneManagerBattle>(renderTarget, width, height);
-    for (Entity* enemy : enemies) {
-        battle->addEnemy(enemy);
-    }
-    pushScene(battle.release());
+    pushScene(getSceneFactory().createBattle(enemies));
 }
 
 void GameController::checkPartyDefeated() {
-    if (!party) {
-        gameOver = true;
-        return;
-    }
-    party->refresh();
-    const auto& formation = party->getFormation();
-    gameOver = std::none_of(formation.begin(), formation.end(),
-                            [](const PartyMember* member) { return !member->isDead(); });
+    scenes.setGameOver(!game || game->isPartyDefeated());
 }
 
 void GameController::requestMainMenu() {
-    backToMenuRequested = true;
+    scenes.requestMainMenu();
 }
 
 void GameController::returnToMainMenu() {
-    while (scenes.size() > 1) {
-        scenes.pop_back();
-    }
-    levelsBelow.clear();
-    dungeonLevel = 0;
+    scenes.returnToMainMenu();
 }
 
 void GameController::showGameOver() {
-    if (!gameOver) {
-        return;
-    }
-    returnToMainMenu();
-    gameOver = false;
-    pushScene(new SceneManagerGameOver(renderTarget, width, height));
+    scenes.showGameOver();
 }
 
 void GameController::ascendLevel() {
-    if (dungeonLevel < 2) {
-        return;
-    }
-    --dungeonLevel;
-    levelsBelow.push_back(std::move(scenes.back()));
-    scenes.pop_back();
+    scenes.ascend();
 }
 
 void GameController::descendLevel() {
-    if (!levelsBelow.empty()) {
-        ++dungeonLevel;
-        scenes.push_back(std::move(levelsBelow.back()));
-        levelsBelow.pop_back();
-    } else if (dungeonConfiguration && dungeonLevel + 1 <= dungeonConfiguration->getLevelCount()) {
-        ++dungeonLevel;
-        pushScene(dungeonConfiguration->createLevel(dungeonLevel));
-    }
+    scenes.descend(dungeonConfiguration.get());
 }

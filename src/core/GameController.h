@@ -2,9 +2,10 @@
 
 #include "core/FrameClock.h"
 #include "core/KeyAction.h"
+#include "core/KeyLatch.h"
 #include "core/KeySource.h"
+#include "core/SceneStack.h"
 #include "core/SfmlFrameClock.h"
-#include "core/SfmlKeySource.h"
 
 #include <SFML/Graphics/RenderTarget.hpp>
 #include <SFML/System/Time.hpp>
@@ -15,17 +16,15 @@
 
 class DungeonConfiguration;
 class Entity;
+class Game;
 class Party;
-class SceneManager;
+class Scene;
+class SceneFactory;
 
-// The application: owns the scene stack (top = active scene), the dungeon
-// levels the party left by going up, the run's dungeon configuration, the
-// party, the frame time, the key latch and the level-up random engine.
-//
-// While the party is on dungeon level n >= 1, the scenes of levels 1..n lie
-// in order on the stack directly above the main menu (battles, menus and
-// messages may lie above them); levelsBelow holds levels n+1, n+2, ... with
-// level n+1 last.
+// The application's controller, the one object that every part of the game
+// reaches: the frame time, the key latch, the scene stack with the dungeon
+// levels, the run's dungeon configuration and, through the installed game,
+// the party and the scenes that the controller starts on its own.
 class GameController {
 public:
     // Created on the first call (which also loads the configuration's font); never destroyed.
@@ -36,11 +35,19 @@ public:
     GameController(const GameController&) = delete;
     GameController& operator=(const GameController&) = delete;
 
+    // Installs the game; the controller owns it.
+    void setGame(std::unique_ptr<Game> newGame);
+    // Throws InvalidFunctionException while no game is installed.
+    Game& getGame();
+    SceneFactory& getSceneFactory();
+
+    // Null while no game is installed or before the first run.
     Party* getParty();
     // Takes ownership, deleting the previous party.
     void setParty(Party* newParty);
     // Takes ownership, deleting the previous configuration.
     void setDungeonConfiguration(DungeonConfiguration* configuration);
+    DungeonConfiguration* getDungeonConfiguration();
     sf::RenderTarget* getRenderTarget();
     void setRenderTarget(sf::RenderTarget* target);
     int getWidth() const;
@@ -50,12 +57,12 @@ public:
     // The minimal-standard engine behind the attribute gains of a level-up.
     std::minstd_rand0& getRandomEngine();
     // The top of the scene stack; null only while the stack is empty.
-    SceneManager* getActiveScene();
+    Scene* getActiveScene();
     int getSceneCount() const;
     int getDungeonLevel() const;
 
-    // True once per key press: the action fires when its key is down and it
-    // has not fired since the key was last seen released at the start of a tick.
+    KeyLatch& getKeyLatch();
+    // True once per key press (see KeyLatch).
     bool isActionTriggered(KeyAction action);
     // The held state of a key, from the key source.
     bool isKeyPressed(sf::Keyboard::Key key) const;
@@ -64,54 +71,38 @@ public:
     // Null restores SFML's clock. The clock is not owned.
     void setFrameClock(FrameClock* clock);
 
-    // Takes ownership of the scene and makes it the active one.
-    void pushScene(SceneManager* scene);
+    // Makes the scene the active one.
+    void pushScene(std::unique_ptr<Scene> scene);
     // One frame: frame time, latch release, update, draw, pop, unwinding requests.
     void tick();
 
     // Pushes a battle against the enemies, which it takes over in order.
     void startBattle(const std::vector<Entity*>& enemies);
     // After a battle ends: refreshes the party and asks for the game over
-    // when nobody of the formation lives (an empty formation, or no party,
-    // counts as defeated). The game over follows once the battle is popped.
+    // when nobody of the formation lives. The game over follows once the
+    // battle is popped.
     void checkPartyDefeated();
 
     // Unwinds to the main menu at the end of the current tick.
     void requestMainMenu();
-    // Deletes every scene above the bottom one and every kept level; back to level 0.
     void returnToMainMenu();
-    // After a defeat: unwinds to the main menu and shows the game-over scene.
     void showGameOver();
-
-    // Up one level, keeping the level left for a later return; nothing on level 1.
     void ascendLevel();
-    // Down one level: resumes a level left earlier, or creates the next one
-    // while the dungeon configuration has one.
     void descendLevel();
 
 private:
     GameController();
 
-    void releaseLatches();
-    void updateScenes();
-    void drawScenes();
-    void popFinishedScene();
-
-    bool backToMenuRequested;
-    bool gameOver;
     sf::RenderTarget* renderTarget;
     int width;
     int height;
-    int dungeonLevel;
     sf::Time frameTime;
     SfmlFrameClock sfmlClock;
     FrameClock* clock;
-    SfmlKeySource sfmlKeys;
-    KeySource* keySource;
-    std::vector<bool> keyLatch;
-    std::vector<std::unique_ptr<SceneManager>> scenes;
-    std::vector<std::unique_ptr<SceneManager>> levelsBelow;
+    KeyLatch keyLatch;
     std::minstd_rand0 randomEngine;
     std::unique_ptr<DungeonConfiguration> dungeonConfiguration;
-    std::unique_ptr<Party> party;
+    std::unique_ptr<Game> game;
+    // Last: its scenes go before everything they may refer to.
+    SceneStack scenes;
 };

@@ -35,14 +35,14 @@ bool FillItem::canPlace(const Map& map, int x, int y, int layerA, int layerB) co
         return false;
     }
     switch (placement) {
-    case 0:
-        return map.getTile(x, y) == 1 && map.getLayerTile(x, y, layerA) == 0 &&
+    case OnFloor:
+        return map.getTile(x, y) == Map::Floor && map.getLayerTile(x, y, layerA) == 0 &&
                acceptsWalls(map, x, y);
-    case 2:
-        return map.getLayerTile(x, y - 1, layerB) == 0 && map.getTile(x, y) == 1 &&
+    case TallOnFloor:
+        return map.getLayerTile(x, y - 1, layerB) == 0 && map.getTile(x, y) == Map::Floor &&
                map.getLayerTile(x, y, layerA) == 0 && acceptsWalls(map, x, y);
-    case 3:
-        return map.getTile(x, y) == 0 && map.getTile(x, y + 1) != 0 &&
+    case OnWall:
+        return map.getTile(x, y) == Map::Wall && map.getTile(x, y + 1) != Map::Wall &&
                map.getLayerTile(x, y, layerB) == 0 && map.getLayerTile(x, y - 1, layerB) == 0;
     default:
         return false;
@@ -52,15 +52,15 @@ bool FillItem::canPlace(const Map& map, int x, int y, int layerA, int layerB) co
 void FillItem::place(Map& map, int x, int y, int layerA, int layerB, int layerC) const {
     const int above = tile - static_cast<int>(TileMap::getTilesPerRow());
     map.setLayerTile(x, y, tile, layerA);
-    if (placement == 2) {
+    if (placement == TallOnFloor) {
         map.setLayerTile(x, y - 1, above, layerB);
-    } else if (placement == 3) {
+    } else if (placement == OnWall) {
         map.setLayerTile(x, y - 1, above, layerC);
     }
     const bool inside = x >= 0 && y >= 0 && static_cast<unsigned>(x) < map.getWidth() &&
                         static_cast<unsigned>(y) < map.getHeight();
-    if (!passable && placement != 3 && inside) {
-        map.setTile(x, y, 3);
+    if (!passable && placement != OnWall && inside) {
+        map.setTile(x, y, Map::Occupied);
     }
 }
 
@@ -68,7 +68,7 @@ bool FillItem::acceptsWalls(const Map& map, int x, int y) const {
     int walls = 0;
     for (int dx = -1; dx <= 1; ++dx) {
         for (int dy = -1; dy <= 1; ++dy) {
-            walls += map.getTile(x + dx, y + dy) == 0 ? 1 : 0;
+            walls += map.getTile(x + dx, y + dy) == Map::Wall ? 1 : 0;
         }
     }
     return walls >= 3 || (wallRule == 0 && walls == 0);

@@ -3,14 +3,18 @@
 class Map;
 
 // One kind of object a filler can place, and how often it is chosen within its
-// group. Placement kinds:
-//   0  on open floor;
-//   2  a tall object on open floor, its upper half drawn in the cell above;
-//   3  a wall hanging, on a wall cell with no wall below it, its upper half
-//      drawn in the cell above.
-// Impassable objects of kinds 0 and 2 turn their cell into terrain 3.
+// group. Impassable objects on the floor make their cell Occupied.
 class FillItem {
 public:
+    enum Placement {
+        OnFloor = 0,
+        // A tall object on open floor, its upper half drawn in the cell above.
+        TallOnFloor = 2,
+        // A wall hanging, on a wall cell with no wall below it, its upper half
+        // drawn in the cell above.
+        OnWall = 3
+    };
+
     // wallRule 0 accepts a cell with no wall or at least three walls in its
     // 3 by 3 square (outside counts as wall); wallRule 2 at least three.
     FillItem(int tile, int weight, bool passable, int placement, int wallRule);
@@ -25,7 +29,7 @@ public:
     // Never on the start or end cell, which the stairs keep free.
     bool canPlace(const Map& map, int x, int y, int layerA, int layerB) const;
     // Draws the object: its lower tile on layer A, the upper one on layer B
-    // (kind 2) or C (kind 3).
+    // (tall objects) or C (hangings).
     void place(Map& map, int x, int y, int layerA, int layerB, int layerC) const;
 
 private:

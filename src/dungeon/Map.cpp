@@ -3,7 +3,7 @@
 #include <cmath>
 
 Map::Map(unsigned width, unsigned height)
-    : startX(-1), startY(-1), endX(-1), endY(-1), terrain(width, std::vector<int>(height, 0)),
+    : startX(-1), startY(-1), endX(-1), endY(-1), terrain(width, std::vector<int>(height, Wall)),
       roomIds(width, std::vector<int>(height, 0)), layerCount(0), width(width), height(height) {}
 
 Map::~Map() = default;
@@ -25,20 +25,20 @@ void Map::setTile(unsigned x, unsigned y, int value) {
 }
 
 void Map::setWall(unsigned x, unsigned y) {
-    terrain[x][y] = 0;
+    terrain[x][y] = Wall;
 }
 
 void Map::setFloor(unsigned x, unsigned y) {
-    terrain[x][y] = 1;
+    terrain[x][y] = Floor;
 }
 
 bool Map::isWall(unsigned x, unsigned y) const {
-    return terrain[x][y] == 0;
+    return terrain[x][y] == Wall;
 }
 
 bool Map::isBlocked(unsigned x, unsigned y) const {
     const int tile = getTile(x, y);
-    return tile == 0 || tile == 2 || tile == 3;
+    return tile == Wall || tile == Unused || tile == Occupied;
 }
 
 bool Map::collides(const sf::FloatRect& rect) const {

@@ -14,10 +14,11 @@
 // from. Grids are indexed [x][y], x to the right and y downwards. Coordinates
 // taken as unsigned make negative ones "outside the map".
 //
-// Terrain: 0 wall, 1 open floor, 2 unused (blocking), 3 floor under an
-// impassable object.
 class Map {
 public:
+    // The terrain of a cell. Unused is written by nothing and blocks like a wall.
+    enum Terrain { Wall = 0, Floor = 1, Unused = 2, Occupied = 3 };
+
     Map(unsigned width, unsigned height);
     virtual ~Map();
 

@@ -60,11 +60,11 @@ bool MapFill::keepsPassage(int x, int y) const {
     for (int dx = -1; dx <= 1; ++dx) {
         for (int dy = -1; dy <= 1; ++dy) {
             terrain[dx + 1][dy + 1] = map->getTile(x + dx, y + dy);
-            notOpen += terrain[dx + 1][dy + 1] != 1 ? 1 : 0;
+            notOpen += terrain[dx + 1][dy + 1] != Map::Floor ? 1 : 0;
         }
     }
-    const auto open = [&terrain](int dx, int dy) { return terrain[dx + 1][dy + 1] == 1; };
-    const auto notWall = [&terrain](int dx, int dy) { return terrain[dx + 1][dy + 1] != 0; };
+    const auto open = [&terrain](int dx, int dy) { return terrain[dx + 1][dy + 1] == Map::Floor; };
+    const auto notWall = [&terrain](int dx, int dy) { return terrain[dx + 1][dy + 1] != Map::Wall; };
     if (notOpen <= 1) {
         return true;
     }
@@ -90,11 +90,11 @@ void MapFill::fillFloor(int layer) {
     for (int x = 0; x < width; ++x) {
         for (int y = 0; y < height; ++y) {
             const int tile = map->getTile(x, y);
-            if (tile == 1) {
+            if (tile == Map::Floor) {
                 const std::array<unsigned, 4> cases = quarterCases(x, y, true);
                 map->setLayerTiles(x, y, floorBase + cases[0], floorBase + cases[1],
                                    floorBase + cases[2], floorBase + cases[3], layer);
-            } else if (tile == 0) {
+            } else if (tile == Map::Wall) {
                 map->setLayerTile(x, y, 0, layer);
             }
         }
@@ -120,13 +120,13 @@ void MapFill::fillWallTops(int layer) {
     for (int x = 0; x < width; ++x) {
         // Rows below the map count as wall, so the lowest rows get their tops too.
         for (int k = 2; k <= height + 1; ++k) {
-            if (map->getTile(x, k) != 0) {
+            if (map->getTile(x, k) != Map::Wall) {
                 continue;
             }
             const std::array<unsigned, 4> cases = quarterCases(x, k, false);
             const bool deepRock = std::all_of(cases.begin(), cases.end(),
                                               [](unsigned quarter) { return quarter == 0; });
-            if (deepRock && map->getTile(x, k - 2) == 0) {
+            if (deepRock && map->getTile(x, k - 2) == Map::Wall) {
                 continue;
             }
             map->setLayerTiles(x, k - 2, wallTopBase + cases[0], wallTopBase + cases[1],
@@ -180,7 +180,7 @@ std::array<unsigned, 4> MapFill::quarterCases(int x, int y, bool floorRegion) co
 }
 
 bool MapFill::isOpenFloor(int x, int y) const {
-    return map->getTile(x, y) == 1;
+    return map->getTile(x, y) == Map::Floor;
 }
 
 bool MapFill::isTopEdge(int x, int y) const {

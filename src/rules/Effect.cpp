@@ -1,10 +1,9 @@
 #include "rules/Effect.h"
 
-#include "core/GameController.h"
 #include "core/Localization.h"
 #include "rules/StrengthCalculation.h"
-#include "scenegraph/AnimationFactory.h"
-#include "scenes/SceneManager.h"
+#include "rules/AnimationFactory.h"
+#include "rules/Battle.h"
 
 #include <memory>
 
@@ -24,11 +23,9 @@ void Effect::apply(Entity* user, std::vector<Entity*>* targets) {
                                                                 : &nobody;
     (*function)(&values, user, reached);
 
-    std::unique_ptr<Animation> animation(
-        AnimationFactory::createAnimation(animationKind, *reached));
-    SceneManager* scene = GameController::getInstance().getActiveScene();
-    if (scene != nullptr) {
-        scene->addAnimation(animation.release());
+    // Only a battle shows animations; elsewhere none is made at all.
+    if (Battle* battle = Battle::getActive()) {
+        battle->addAnimation(AnimationFactory::createAnimation(animationKind, *reached));
     }
 }
 

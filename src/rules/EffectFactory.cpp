@@ -1,7 +1,7 @@
 #include "rules/EffectFactory.h"
 
 #include "rules/Effect.h"
-#include "scenegraph/AnimationFactory.h"
+#include "rules/AnimationFactory.h"
 
 EffectFactory::EffectFactory(EffectFunction* function, int id) : function(function), id(id) {}
 

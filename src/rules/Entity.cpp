@@ -1,12 +1,11 @@
 #include "rules/Entity.h"
 
-#include "core/GameController.h"
 #include "core/TextureList.h"
-#include "enemies/AIRandom.h"
+#include "rules/AIRandom.h"
+#include "rules/AnimationFactory.h"
+#include "rules/Battle.h"
 #include "rules/Skill.h"
 #include "rules/Truncate.h"
-#include "scenegraph/AnimationFactory.h"
-#include "scenes/SceneManagerBattle.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,14 +13,13 @@
 Entity::Entity(int experienceReward)
     : experienceReward(experienceReward), health(0), mana(0), actionTimer(1.0f),
       playerControlled(0), ai(new AIRandom(this)), teamId(-1), sprite(new sf::Sprite()),
-      frameCount(1), node(nullptr) {
+      frameCount(1), node(nullptr), textureId(TextureId::Rogue), textureLoaded(false) {
     for (int a = BattleEnums::MaxHealth; a <= BattleEnums::Speed; ++a) {
         baseAttributes[static_cast<BattleEnums::Attribute>(a)] = 0;
     }
     for (int t = BattleEnums::Physical; t <= BattleEnums::Element4; ++t) {
         damageFactors[static_cast<BattleEnums::AttackType>(t)] = 1.0f;
     }
-    setTexture(TextureId::Rogue);
 }
 
 Entity::~Entity() = default;
@@ -155,10 +153,8 @@ void Entity::attack(Entity* target, Attack& attack) {
 }
 
 void Entity::basicAttack(Entity* target) {
-    std::unique_ptr<Animation> animation(AnimationFactory::createAnimation(0, target));
-    SceneManager* scene = GameController::getInstance().getActiveScene();
-    if (scene != nullptr) {
-        scene->addAnimation(animation.release());
+    if (Battle* battle = Battle::getActive()) {
+        battle->addAnimation(AnimationFactory::createAnimation(0, target));
     }
     Attack plain(getAttribute(BattleEnums::Strength), true);
     attack(target, plain);
@@ -203,7 +199,7 @@ void Entity::endTurn() {
     }
 }
 
-void Entity::takeAITurn(SceneManagerBattle* battle) {
+void Entity::takeAITurn(Battle* battle) {
     if (isPlayerControlled()) {
         return;
     }
@@ -222,24 +218,37 @@ void Entity::setTeamId(int id) {
 }
 
 sf::Sprite* Entity::getSprite() {
+    loadTexture();
     return sprite.get();
 }
 
-void Entity::setTexture(int textureId) {
+void Entity::setTexture(int id) {
+    textureId = id;
+    textureLoaded = false;
+}
+
+// The picture is loaded when it is first needed for drawing, so that the
+// rules can make and fight entities without a graphics context.
+void Entity::loadTexture() {
+    if (textureLoaded) {
+        return;
+    }
     Texture* texture = TextureList::getTexture(textureId);
     sprite->setTexture(*texture, false);
     frameCount = texture->getFrameCount();
+    textureLoaded = true;
 }
 
-int Entity::getFrameCount() const {
+int Entity::getFrameCount() {
+    loadTexture();
     return frameCount;
 }
 
-void Entity::setNode(EntityNode* newNode) {
+void Entity::setNode(Node* newNode) {
     node = newNode;
 }
 
-EntityNode* Entity::getNode() {
+Node* Entity::getNode() {
     return node;
 }
 

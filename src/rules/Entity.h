@@ -13,8 +13,8 @@
 #include <vector>
 
 class AIBase;
-class EntityNode;
-class SceneManagerBattle;
+class Battle;
+class Node;
 class Skill;
 
 // A participant of a battle: a party member or an enemy. Holds the seven
@@ -80,16 +80,20 @@ public:
     // One turn more on the timer; effects that expire are destroyed.
     void endTurn();
     // An AI-driven entity acts and the battle finishes its turn.
-    void takeAITurn(SceneManagerBattle* battle);
+    void takeAITurn(Battle* battle);
 
     int getTeamId() const;
     void setTeamId(int id);
+    // Loads the picture on the first call; throws InvalidArgumentException
+    // when it cannot be loaded.
     sf::Sprite* getSprite();
-    // Keeps the sprite's texture rectangle.
+    // Keeps the sprite's texture rectangle. The picture loads when the
+    // sprite is first asked for.
     void setTexture(int textureId);
-    int getFrameCount() const;
-    void setNode(EntityNode* node);
-    EntityNode* getNode();
+    int getFrameCount();
+    // The battle figure that shows the entity, which registers itself; not owned.
+    void setNode(Node* node);
+    Node* getNode();
     int getExperienceReward() const;
 
 protected:
@@ -103,6 +107,8 @@ protected:
     void deletePassiveEffectsIf(const std::function<bool(IPassiveEffect&)>& predicate);
 
 private:
+    void loadTexture();
+
     std::vector<std::shared_ptr<Skill>> skills;
     PassiveEffects passiveEffects;
     std::map<BattleEnums::Attribute, int> baseAttributes;
@@ -116,5 +122,7 @@ private:
     int teamId;
     std::unique_ptr<sf::Sprite> sprite;
     int frameCount;
-    EntityNode* node;
+    Node* node;
+    int textureId;
+    bool textureLoaded;
 };

@@ -4,7 +4,7 @@
 #include "core/Localization.h"
 #include "rules/Entity.h"
 #include "rules/Truncate.h"
-#include "scenes/SceneManagerBattle.h"
+#include "rules/Battle.h"
 
 Skill::Skill(BattleEnums::Target target) : cost(0.0f), target(target) {}
 
@@ -69,7 +69,7 @@ std::vector<Entity*> Skill::collectTargets(Entity* user, BattleEnums::Target kin
         return {};
     }
     std::vector<Entity*> reached;
-    for (Entity* candidate : SceneManagerBattle::getActiveParticipants()) {
+    for (Entity* candidate : Battle::getActiveParticipants()) {
         const bool sameTeam = candidate->getTeamId() == user->getTeamId();
         if (kind == BattleEnums::Everyone || sameTeam == (kind == BattleEnums::AllAllies)) {
             reached.push_back(candidate);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "scenegraph/AnimationPart.h"
+#include "scenegraph/Node.h"
 
 #include <memory>
 #include <vector>
@@ -14,12 +15,16 @@ public:
     virtual ~Animation();
 
     // Takes ownership of the part.
-    void addPart(AnimationPart* part);
+    void addPart(std::unique_ptr<AnimationPart> part);
+    // Where the parts show what they draw: the animation layer of the scene
+    // that runs the animation, which sets it when it takes the animation over.
+    void setLayer(Node* layer);
     void update(float dt);
     bool isFinished() const;
 
 private:
     float elapsed;
     float duration;
+    Node* layer;
     std::vector<std::unique_ptr<AnimationPart>> parts;
 };

@@ -1,12 +1,20 @@
 #include "scenegraph/AnimationPart.h"
 
-AnimationPart::AnimationPart() : start(0.f), end(0.f), state(Waiting) {}
+AnimationPart::AnimationPart() : start(0.f), end(0.f), state(Waiting), layer(nullptr) {}
 
 AnimationPart::~AnimationPart() = default;
 
 void AnimationPart::setTiming(float newStart, float newEnd) {
     start = newStart;
     end = newEnd;
+}
+
+void AnimationPart::setLayer(Node* newLayer) {
+    layer = newLayer;
+}
+
+Node* AnimationPart::getLayer() const {
+    return layer;
 }
 
 void AnimationPart::updateAt(float time) {

@@ -1,5 +1,7 @@
 #pragma once
 
+class Node;
+
 // One part of a battle animation, active during its own time window on the
 // animation's clock: told when the window opens, how far it has got, and
 // when it closes.
@@ -12,6 +14,8 @@ public:
     virtual void updateAt(float time);
 
     void setTiming(float start, float end);
+    // The node to which the part adds what it shows; not owned.
+    void setLayer(Node* layer);
 
 protected:
     virtual void onStart() = 0;
@@ -19,10 +23,13 @@ protected:
     // progress runs from 0 at the start of the window to 1 at its end.
     virtual void onProgress(float progress) = 0;
 
+    Node* getLayer() const;
+
 private:
     enum State { Waiting = 0, Running = 1, Ended = 2 };
 
     float start;
     float end;
     int state;
+    Node* layer;
 };

@@ -2,6 +2,7 @@
 
 #include "core/Configuration.h"
 #include "core/GameController.h"
+#include "core/KeyLatch.h"
 
 #include <SFML/Graphics/Text.hpp>
 
@@ -61,16 +62,16 @@ void MenuNode::handleInput() {
         subMenu->handleInput();
         return;
     }
-    GameController& controller = GameController::getInstance();
-    if (controller.isActionTriggered(KeyAction::Down)) {
+    KeyLatch& keys = GameController::getInstance().getKeyLatch();
+    if (keys.isActionTriggered(KeyAction::Down)) {
         moveDown();
-    } else if (controller.isActionTriggered(KeyAction::Up)) {
+    } else if (keys.isActionTriggered(KeyAction::Up)) {
         moveUp();
-    } else if (controller.isActionTriggered(KeyAction::Confirm)) {
+    } else if (keys.isActionTriggered(KeyAction::Confirm)) {
         activate();
-    } else if (isCancelTriggered()) {
+    } else if (isCancelTriggered(keys)) {
         cancel();
-    } else if (controller.isActionTriggered(KeyAction::Right)) {
+    } else if (keys.isActionTriggered(KeyAction::Right)) {
         handleRight();
     }
 }
@@ -86,14 +87,13 @@ MenuNode* MenuNode::findNewestSubMenu() const {
     return nullptr;
 }
 
-bool MenuNode::isCancelTriggered() {
+bool MenuNode::isCancelTriggered(KeyLatch& keys) {
     if (!cancelable) {
         // Left the keys unlatched, for the scene to read.
         return false;
     }
-    GameController& controller = GameController::getInstance();
-    return controller.isActionTriggered(KeyAction::Cancel) ||
-           (leftCancels && controller.isActionTriggered(KeyAction::Left));
+    return keys.isActionTriggered(KeyAction::Cancel) ||
+           (leftCancels && keys.isActionTriggered(KeyAction::Left));
 }
 
 void MenuNode::cancel() {

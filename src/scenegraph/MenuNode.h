@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+class KeyLatch;
+
 // A keyboard-driven vertical list of text options with a cursor. At most
 // maxRows rows are drawn (there is no scrolling): options beyond them can be
 // selected and activated, but show neither label nor cursor.
@@ -87,7 +89,7 @@ protected:
 
 private:
     MenuNode* findNewestSubMenu() const;
-    bool isCancelTriggered();
+    bool isCancelTriggered(KeyLatch& keys);
     void cancel();
     void drawCursor(sf::RenderTarget& target, const sf::Transform& transform);
     void drawLabels(sf::RenderTarget& target, const sf::Transform& transform) const;

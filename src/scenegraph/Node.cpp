@@ -38,21 +38,21 @@ sf::FloatRect Node::getBoundingBox() {
 
 void Node::onDraw(sf::RenderTarget&, const sf::Transform&) {}
 
-void Node::addChild(Node* child) {
-    if (child->parent != nullptr) {
-        child->parent->removeChild(child);
-    }
+void Node::adopt(std::unique_ptr<Node> child) {
     child->parent = this;
-    children.emplace_back(child);
+    children.push_back(std::move(child));
 }
 
-void Node::removeChild(Node* child) {
+std::unique_ptr<Node> Node::removeChild(Node* child) {
     const auto found = std::find_if(children.begin(), children.end(),
                                     [child](const auto& owned) { return owned.get() == child; });
-    if (found != children.end()) {
-        found->release();
-        children.erase(found);
+    if (found == children.end()) {
+        return nullptr;
     }
+    std::unique_ptr<Node> removed = std::move(*found);
+    children.erase(found);
+    removed->parent = nullptr;
+    return removed;
 }
 
 Node* Node::getParent() {

@@ -26,11 +26,12 @@ public:
     virtual void update(float dt);
     virtual sf::FloatRect getBoundingBox();
 
-    // Takes ownership; a child of another node is first taken out of that node's list.
-    void addChild(Node* child);
-    // Takes the child out of the list without deleting it; whoever removes a
-    // node deletes it (or hands it to a new parent).
-    void removeChild(Node* child);
+    // Takes ownership and appends the child, which must not have a parent;
+    // returns it for the caller to go on setting it up.
+    template <typename T> T* addChild(std::unique_ptr<T> child);
+    // Takes the child out of the list and hands it back: dropping the result
+    // deletes it, adding it elsewhere moves it. Null when it is not a child.
+    std::unique_ptr<Node> removeChild(Node* child);
     Node* getParent();
 
     void setVisibility(bool visible);
@@ -55,12 +56,20 @@ protected:
     void deleteChildren();
 
 private:
+    void adopt(std::unique_ptr<Node> child);
+
     sf::Transform transform;
     std::vector<std::unique_ptr<Node>> children;
     Node* parent;
     sf::FloatRect boundingBox;
     bool visible;
 };
+
+template <typename T> T* Node::addChild(std::unique_ptr<T> child) {
+    T* added = child.get();
+    adopt(std::move(child));
+    return added;
+}
 
 template <typename Predicate> void Node::deleteChildrenIf(Predicate predicate) {
     std::vector<std::unique_ptr<Node>> kept;

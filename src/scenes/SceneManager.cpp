@@ -7,21 +7,19 @@
 #include <cmath>
 
 SceneManager::SceneManager(sf::RenderTarget* target, int width, int height)
-    : animationLayer(new Node()), guiRoot(new Node()), menu(new MenuNode(width)),
-      barsRoot(new Node()), renderTarget(target),
+    : unattachedAnimationLayer(std::make_unique<Node>()),
+      animationLayer(unattachedAnimationLayer.get()), guiRoot(std::make_unique<Node>()),
+      menu(nullptr), barsRoot(nullptr), renderTarget(target),
       cameraCenter(static_cast<float>(width / 2), static_cast<float>(height / 2)), width(width),
       height(height) {
+    menu = guiRoot->addChild(std::make_unique<MenuNode>(width));
     menu->setVisibility(false);
-    guiRoot->addChild(menu);
-    guiRoot->addChild(barsRoot);
+    barsRoot = guiRoot->addChild(std::make_unique<Node>());
 }
 
 SceneManager::~SceneManager() {
     // Animations go first: their sprites live in the trees.
     animations.clear();
-    if (animationLayer->getParent() == nullptr) {
-        delete animationLayer;
-    }
 }
 
 void SceneManager::update() {
@@ -60,8 +58,8 @@ bool SceneManager::isFinished() {
     return false;
 }
 
-void SceneManager::addSubMenu(MenuNode* subMenu) {
-    menu->addChild(subMenu);
+void SceneManager::addSubMenu(std::unique_ptr<MenuNode> subMenu) {
+    menu->addChild(std::move(subMenu));
 }
 
 bool SceneManager::isTransparent() {
@@ -74,6 +72,7 @@ bool SceneManager::pausesSceneBelow() {
 
 void SceneManager::addAnimation(Animation* animation) {
     if (animation != nullptr) {
+        animation->setLayer(animationLayer);
         animations.emplace_back(animation);
     }
 }
@@ -82,8 +81,13 @@ Node* SceneManager::getAnimationLayer() {
     return animationLayer;
 }
 
-void SceneManager::setWorldRoot(Node* root) {
-    worldRoot.reset(root);
+Node* SceneManager::setWorldRoot(std::unique_ptr<Node> root) {
+    worldRoot = std::move(root);
+    return worldRoot.get();
+}
+
+std::unique_ptr<Node> SceneManager::takeAnimationLayer() {
+    return std::move(unattachedAnimationLayer);
 }
 
 Node* SceneManager::getWorldRoot() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Scene.h"
 #include "scenegraph/Animation.h"
 #include "scenegraph/MenuNode.h"
 #include "scenegraph/Node.h"
@@ -15,7 +16,7 @@
 // battle animations running in it, and a command menu in the GUI tree, hidden
 // until a scene uses it. The game controller updates the active scenes and
 // draws the visible ones once per frame.
-class SceneManager {
+class SceneManager : public Scene {
 public:
     SceneManager(sf::RenderTarget* target, int width, int height);
     virtual ~SceneManager();
@@ -24,19 +25,18 @@ public:
     SceneManager& operator=(const SceneManager&) = delete;
 
     // Updates both trees and the animations by the frame time, then onUpdate().
-    virtual void update();
-    virtual void draw();
+    void update() override;
+    void draw() override;
     // The controller pops and deletes the top scene once it reports finished.
-    virtual bool isFinished();
+    bool isFinished() override;
     // Opens a sub-menu of the scene's menu, which owns it and hands it the keys
     // while it is visible.
-    virtual void addSubMenu(MenuNode* subMenu);
-    // Transparent scenes let the scene below be drawn under them.
-    virtual bool isTransparent();
-    // A scene that does not pause lets the scene below be updated too.
-    virtual bool pausesSceneBelow();
+    virtual void addSubMenu(std::unique_ptr<MenuNode> subMenu);
+    bool isTransparent() override;
+    bool pausesSceneBelow() override;
 
-    // Takes ownership of the animation; a null animation is ignored.
+    // Takes ownership of the animation, which draws into the scene's animation
+    // layer; a null animation is ignored.
     void addAnimation(Animation* animation);
     // Where animation parts put their sprites.
     Node* getAnimationLayer();
@@ -45,8 +45,11 @@ protected:
     // The scene's own per-frame logic, run at the end of update().
     virtual void onUpdate() = 0;
 
-    // Takes ownership of the world tree's root, replacing (and deleting) any earlier one.
-    void setWorldRoot(Node* root);
+    // Takes ownership of the world tree's root, replacing (and deleting) any
+    // earlier one; returns it.
+    Node* setWorldRoot(std::unique_ptr<Node> root);
+    // Hands the animation layer over to the tree that shows it; afterwards null.
+    std::unique_ptr<Node> takeAnimationLayer();
     Node* getWorldRoot();
     Node* getGuiRoot();
     Node* getBarsRoot();
@@ -64,7 +67,8 @@ private:
     void updateAnimations(float dt);
 
     std::unique_ptr<Node> worldRoot;
-    // Owned here until a scene attaches it to its world tree, which then owns it.
+    // Owned here until a scene attaches it to its world tree (takeAnimationLayer).
+    std::unique_ptr<Node> unattachedAnimationLayer;
     Node* animationLayer;
     std::unique_ptr<Node> guiRoot;
     // Owned by the tree it is in.

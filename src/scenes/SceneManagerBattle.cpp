@@ -1,44 +1,28 @@
 #include "scenes/SceneManagerBattle.h"
 
-#include "core/GameController.h"
 #include "rules/Entity.h"
-#include "rules/Party.h"
-#include "rules/PartyMember.h"
-
-#include <memory>
 
 SceneManagerBattle::SceneManagerBattle(sf::RenderTarget* target, int width, int height)
     : SceneManager(target, width, height) {}
 
-SceneManagerBattle::~SceneManagerBattle() {
-    for (Entity* enemy : enemies) {
-        delete enemy;
+SceneManagerBattle::~SceneManagerBattle() = default;
+
+void SceneManagerBattle::addEnemy(std::unique_ptr<Entity> enemy) {
+    enemies.push_back(std::move(enemy));
+}
+
+std::vector<Entity*> SceneManagerBattle::getEnemies() const {
+    std::vector<Entity*> list;
+    for (const auto& enemy : enemies) {
+        list.push_back(enemy.get());
     }
+    return list;
 }
 
-void SceneManagerBattle::addEnemy(Entity* enemy) {
-    std::unique_ptr<Entity> owned(enemy);
-    enemies.push_back(enemy);
-    owned.release();
-}
-
-const std::vector<Entity*>& SceneManagerBattle::getEnemies() const {
-    return enemies;
+void SceneManagerBattle::addAnimation(Animation* animation) {
+    SceneManager::addAnimation(animation);
 }
 
 void SceneManagerBattle::finishTurn() {}
 
 void SceneManagerBattle::onUpdate() {}
-
-std::vector<Entity*> SceneManagerBattle::getActiveParticipants() {
-    std::vector<Entity*> participants;
-    GameController& controller = GameController::getInstance();
-    if (auto* battle = dynamic_cast<SceneManagerBattle*>(controller.getActiveScene())) {
-        participants = battle->getEnemies();
-    }
-    if (Party* party = controller.getParty()) {
-        const auto& formation = party->getFormation();
-        participants.insert(participants.end(), formation.begin(), formation.end());
-    }
-    return participants;
-}

@@ -9,8 +9,8 @@
 
 SceneManagerGameOver::SceneManagerGameOver(sf::RenderTarget* target, int width, int height)
     : SceneManager(target, width, height), confirmed(false) {
-    getGuiRoot()->addChild(
-        new DrawableNode(new sf::Sprite(*TextureList::getTexture(TextureId::GameOver))));
+    getGuiRoot()->addChild(std::make_unique<DrawableNode>(
+        new sf::Sprite(*TextureList::getTexture(TextureId::GameOver))));
 }
 
 SceneManagerGameOver::~SceneManagerGameOver() = default;

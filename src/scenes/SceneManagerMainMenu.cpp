@@ -13,14 +13,12 @@ SceneManagerMainMenu::SceneManagerMainMenu(sf::RenderTarget* target, int width, 
     : SceneManager(target, width, height) {
     auto* picture = new sf::Sprite(*TextureList::getTexture(TextureId::Menu));
     const sf::Vector2f size(picture->getLocalBounds().width, picture->getLocalBounds().height);
-    auto* background = new DrawableNode(picture);
+    auto* background = getGuiRoot()->addChild(std::make_unique<DrawableNode>(picture));
     background->translate(static_cast<float>(static_cast<int>(width - size.x) / 2),
                           static_cast<float>(static_cast<int>(height - size.y) / 2));
-    getGuiRoot()->addChild(background);
 
     // The base's own menu stays hidden in the GUI tree.
-    auto* menu = new MenuNode(static_cast<int>(size.x) - 16);
-    background->addChild(menu);
+    auto* menu = background->addChild(std::make_unique<MenuNode>(static_cast<int>(size.x) - 16));
     setMenu(menu);
     const Localization& texts = Localization::getInstance();
     menu->AddOption(

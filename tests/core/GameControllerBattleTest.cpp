@@ -30,8 +30,8 @@ class GameControllerBattleTest : public ScriptedGame {
 protected:
     void SetUp() override {
         ScriptedGame::SetUp();
-        controller().pushScene(new RecordingScene(log, "menu"));
-        controller().pushScene(new RecordingScene(log, "dungeon"));
+        controller().pushScene(std::make_unique<RecordingScene>(log, "menu"));
+        controller().pushScene(std::make_unique<RecordingScene>(log, "dungeon"));
     }
 
     // Members alive or dead, in the party's formation.
@@ -75,13 +75,13 @@ TEST_F(GameControllerBattleTest, DefeatUnwindsToTheMenuAndShowsTheGameOver) {
     };
     for (const Case& c : cases) {
         controller().returnToMainMenu();
-        controller().pushScene(new RecordingScene(log, "dungeon"));
+        controller().pushScene(std::make_unique<RecordingScene>(log, "dungeon"));
         if (c.noParty) {
             controller().setParty(nullptr);
         } else {
             setParty(c.formation);
         }
-        controller().pushScene(new EndingBattle(&target));
+        controller().pushScene(std::make_unique<EndingBattle>(&target));
         controller().tick();
 
         if (c.defeated) {

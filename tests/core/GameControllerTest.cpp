@@ -1,6 +1,6 @@
 #include "core/Configuration.h"
 #include "core/GameController.h"
-#include "dungeon/DungeonConfiguration.h"
+#include "core/DungeonConfiguration.h"
 #include "scenes/SceneManagerGameOver.h"
 #include "support/RecordingScene.h"
 #include "support/ScriptedGame.h"
@@ -14,9 +14,10 @@ using Log = std::vector<std::string>;
 class GameControllerTest : public ScriptedGame {
 protected:
     RecordingScene* push(const std::string& name) {
-        auto* scene = new RecordingScene(log, name);
-        controller().pushScene(scene);
-        return scene;
+        auto scene = std::make_unique<RecordingScene>(log, name);
+        RecordingScene* pushed = scene.get();
+        controller().pushScene(std::move(scene));
+        return pushed;
     }
 
     Log takeLog() {
@@ -160,10 +161,10 @@ TEST_F(GameControllerTest, DescendingCreatesLevelsUpToTheConfiguredDepth) {
     controller().setDungeonConfiguration(new DungeonConfiguration(2, 100));
 
     controller().descendLevel();
-    SceneManager* level1 = controller().getActiveScene();
+    Scene* level1 = controller().getActiveScene();
     EXPECT_EQ(controller().getDungeonLevel(), 1);
     controller().descendLevel();
-    SceneManager* level2 = controller().getActiveScene();
+    Scene* level2 = controller().getActiveScene();
     EXPECT_EQ(controller().getDungeonLevel(), 2);
     EXPECT_NE(level1, level2);
 
@@ -177,16 +178,16 @@ TEST_F(GameControllerTest, AscendingKeepsTheLevelForALaterReturn) {
     push("menu");
     controller().setDungeonConfiguration(new DungeonConfiguration(5, 100));
     controller().descendLevel();
-    SceneManager* level1 = controller().getActiveScene();
+    Scene* level1 = controller().getActiveScene();
 
     controller().ascendLevel();
     EXPECT_EQ(controller().getActiveScene(), level1) << "nothing happens on level 1";
     EXPECT_EQ(controller().getDungeonLevel(), 1);
 
     controller().descendLevel();
-    SceneManager* level2 = controller().getActiveScene();
+    Scene* level2 = controller().getActiveScene();
     controller().descendLevel();
-    SceneManager* level3 = controller().getActiveScene();
+    Scene* level3 = controller().getActiveScene();
 
     controller().ascendLevel();
     controller().ascendLevel();

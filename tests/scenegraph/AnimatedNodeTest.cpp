@@ -9,6 +9,8 @@
 #include <limits>
 #include <ostream>
 
+#include <memory>
+
 namespace {
 
 const sf::Color frameColours[] = {sf::Color::Red, sf::Color::Green, sf::Color::Blue,
@@ -118,7 +120,7 @@ private:
 TEST_F(AnimatedNodeDrawing, HiddenNodeKeepsCountingButNeverUpdatesItsChildren) {
     int childUpdates = 0;
     AnimatedNode node(sf::Sprite(texture), 4);
-    node.addChild(new CountingNode(childUpdates));
+    node.addChild(std::make_unique<CountingNode>(childUpdates));
     node.setVisibility(false);
     node.update(1.5f);
     EXPECT_EQ(draw(node).getPixel(1, 1), sf::Color::Black);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -120,8 +121,8 @@ protected:
         }
     }
 
-    WatchedMenu* subMenu(const std::string& name) {
-        auto* menu = new WatchedMenu(log, name);
+    std::unique_ptr<WatchedMenu> subMenu(const std::string& name) {
+        auto menu = std::make_unique<WatchedMenu>(log, name);
         addOptions(*menu, name, 3);
         menu->setCancelable(true);
         menu->setCancelCallback([this, name] { log.push_back("cancel " + name); });
@@ -134,10 +135,8 @@ protected:
 TEST_F(MenuInput, NewestVisibleSubMenuTakesTheKeysAndIsSweptOnceHidden) {
     MenuNode parent(200);
     addOptions(parent, "p", 3);
-    WatchedMenu* older = subMenu("older");
-    WatchedMenu* newer = subMenu("newer");
-    parent.addChild(older);
-    parent.addChild(newer);
+    WatchedMenu* older = parent.addChild(subMenu("older"));
+    WatchedMenu* newer = parent.addChild(subMenu("newer"));
 
     run(parent, "D");
     EXPECT_EQ(newer->getSelected(), 1u);
@@ -174,21 +173,19 @@ TEST_F(MenuInput, HiddenTopLevelMenuStaysAlive) {
 TEST_F(MenuInput, CallbacksMayClearTheMenuThatRunsThem) {
     MenuNode parent(200);
     addOptions(parent, "p", 2);
-    auto* child = new WatchedMenu(log, "child");
+    auto* child = parent.addChild(std::make_unique<WatchedMenu>(log, "child"));
     child->AddOption(
         "clear parent", [&parent] { parent.clear(); }, true);
     child->setCancelable(true);
     child->setCancelCallback([&parent] { parent.clear(); });
-    parent.addChild(child);
 
     run(parent, "C");
     EXPECT_EQ(log, (Log{"delete child"}));
     EXPECT_EQ(parent.getOptionCount(), 0u);
 
-    auto* cancelling = new WatchedMenu(log, "cancelling");
+    auto* cancelling = parent.addChild(std::make_unique<WatchedMenu>(log, "cancelling"));
     cancelling->setCancelable(true);
     cancelling->setCancelCallback([&parent] { parent.clear(); });
-    parent.addChild(cancelling);
     run(parent, "X");
     EXPECT_EQ(log, (Log{"delete child", "delete cancelling"}));
 }

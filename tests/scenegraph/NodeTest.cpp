@@ -4,6 +4,7 @@
 
 #include <SFML/Graphics/RenderTexture.hpp>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -36,7 +37,9 @@ private:
 
 class NodeTest : public ::testing::Test {
 protected:
-    LoggingNode* make(const std::string& name) { return new LoggingNode(log, name); }
+    std::unique_ptr<LoggingNode> make(const std::string& name) {
+        return std::make_unique<LoggingNode>(log, name);
+    }
 
     Log drawn(Node& root) {
         log.clear();
@@ -50,8 +53,7 @@ protected:
 
 TEST_F(NodeTest, DrawsOwnContentFirstThenChildrenInOrder) {
     LoggingNode root(log, "root");
-    Node* a = make("a");
-    root.addChild(a);
+    Node* a = root.addChild(make("a"));
     a->addChild(make("a1"));
     root.addChild(make("b"));
     EXPECT_EQ(drawn(root), (Log{"draw root at 0,0", "draw a at 0,0", "draw a1 at 0,0",
@@ -61,9 +63,7 @@ TEST_F(NodeTest, DrawsOwnContentFirstThenChildrenInOrder) {
 TEST_F(NodeTest, ChildIsPlacedByParentTimesChild) {
     LoggingNode root(log, "root");
     root.translate(100.f, 50.f);
-    LoggingNode* child = make("child");
-    child->translate(10.f, 0.f);
-    root.addChild(child);
+    root.addChild(make("child"))->translate(10.f, 0.f);
     EXPECT_EQ(drawn(root), (Log{"draw root at 100,50", "draw child at 110,50"}));
 
     sf::Transform scaled;
@@ -74,8 +74,7 @@ TEST_F(NodeTest, ChildIsPlacedByParentTimesChild) {
 
 TEST_F(NodeTest, InvisibleNodeHidesItsSubtreeButStillUpdatesIt) {
     LoggingNode root(log, "root");
-    LoggingNode* hidden = make("hidden");
-    root.addChild(hidden);
+    LoggingNode* hidden = root.addChild(make("hidden"));
     hidden->addChild(make("visible child"));
     hidden->setVisibility(false);
     EXPECT_FALSE(hidden->isVisible());
@@ -87,48 +86,45 @@ TEST_F(NodeTest, InvisibleNodeHidesItsSubtreeButStillUpdatesIt) {
                         "update visible child 0.500000"}));
 }
 
-TEST_F(NodeTest, AddChildMovesANodeToItsNewParentAndToTheEnd) {
+TEST_F(NodeTest, RemovedChildCanMoveToTheEndOrToANewParent) {
     LoggingNode first(log, "first");
     LoggingNode second(log, "second");
-    Node* a = make("a");
-    Node* b = make("b");
-    first.addChild(a);
-    first.addChild(b);
+    Node* a = first.addChild(make("a"));
+    first.addChild(make("b"));
 
-    first.addChild(a);
+    first.addChild(first.removeChild(a));
     EXPECT_EQ(drawn(first), (Log{"draw first at 0,0", "draw b at 0,0", "draw a at 0,0"}));
 
-    second.addChild(a);
+    std::unique_ptr<Node> moving = first.removeChild(a);
+    EXPECT_EQ(a->getParent(), nullptr);
+    second.addChild(std::move(moving));
     EXPECT_EQ(a->getParent(), &second);
     EXPECT_EQ(drawn(first), (Log{"draw first at 0,0", "draw b at 0,0"}));
     EXPECT_EQ(drawn(second), (Log{"draw second at 0,0", "draw a at 0,0"}));
 }
 
 TEST_F(NodeTest, DeletingANodeDeletesItsSubtreeInOrderButNotRemovedChildren) {
-    auto* root = make("root");
-    Node* a = make("a");
-    Node* removed = make("removed");
-    root->addChild(a);
-    root->addChild(removed);
+    auto root = make("root");
+    Node* a = root->addChild(make("a"));
+    Node* removed = root->addChild(make("removed"));
     a->addChild(make("a1"));
     root->addChild(make("b"));
 
-    root->removeChild(removed);
-    root->removeChild(root); // not a child: nothing changes
-    delete root;
+    std::unique_ptr<Node> kept = root->removeChild(removed);
+    EXPECT_EQ(root->removeChild(root.get()), nullptr) << "not a child: nothing changes";
+    root.reset();
     EXPECT_EQ(log, (Log{"delete root", "delete a", "delete a1", "delete b"}));
-    delete removed;
+    kept.reset();
+    EXPECT_EQ(log.back(), "delete removed");
 }
 
 TEST_F(NodeTest, GlobalTransformComposesFromTheRoot) {
     Node root;
     root.translate(100.f, 0.f);
-    Node* parent = new Node();
+    Node* parent = root.addChild(std::make_unique<Node>());
     parent->translate(0.f, 20.f);
-    Node* grandchild = new Node();
+    Node* grandchild = parent->addChild(std::make_unique<Node>());
     grandchild->translate(3.f, 4.f);
-    root.addChild(parent);
-    parent->addChild(grandchild);
 
     EXPECT_EQ(root.getGlobalTransform().transformPoint(0.f, 0.f), sf::Vector2f(100.f, 0.f));
     EXPECT_EQ(grandchild->getGlobalTransform().transformPoint(0.f, 0.f),
@@ -140,8 +136,7 @@ TEST_F(NodeTest, GlobalBoundsTransformTheBoundingBox) {
     sf::Transform scaled;
     scaled.translate(10.f, 10.f).scale(2.f, 2.f);
     root.setTransform(scaled);
-    Node* child = new Node();
-    root.addChild(child);
+    Node* child = root.addChild(std::make_unique<Node>());
     child->translate(5.f, 0.f);
 
     EXPECT_EQ(child->getGlobalBounds(), sf::FloatRect(20.f, 10.f, 0.f, 0.f))

@@ -5,6 +5,8 @@
 #include <SFML/Graphics/Image.hpp>
 #include <SFML/Graphics/RenderTexture.hpp>
 
+#include <memory>
+
 namespace {
 
 TEST(TextNode, EmptyTextHasAnEmptyBoundingBox) {
@@ -34,9 +36,8 @@ TEST(TextNode, BoundsFollowTheStringAndTheSize) {
 TEST(TextNode, GlobalBoundsFollowTheNodesPlace) {
     Node parent;
     parent.translate(100.f, 50.f);
-    auto* text = new TextNode("Cave");
+    auto* text = parent.addChild(std::make_unique<TextNode>("Cave"));
     text->translate(10.f, 5.f);
-    parent.addChild(text);
     const sf::FloatRect local = text->getBoundingBox();
     const sf::FloatRect global = text->getGlobalBounds();
     EXPECT_FLOAT_EQ(global.left, local.left + 110.f);

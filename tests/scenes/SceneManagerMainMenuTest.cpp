@@ -75,8 +75,7 @@ std::ostream& operator<<(std::ostream& out, const EntryCase& entryCase) {
 class MainMenuEntries : public ScriptedGame, public ::testing::WithParamInterface<EntryCase> {};
 
 TEST_P(MainMenuEntries, KeysChooseTheEntries) {
-    auto* scene = new RecordingMainMenu(&target);
-    controller().pushScene(scene);
+    auto* scene = pushScene<RecordingMainMenu>(&target);
     for (const sf::Keyboard::Key key : GetParam().taps) {
         tap(key);
     }
@@ -98,8 +97,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, MainMenuEntries, ::testing::ValuesIn(entryCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MainMenu, PictureIsCentredWithTheCursorUnderTheSelectedEntry) {
-    auto* scene = new SceneManagerMainMenu(&target, 640, 480);
-    controller().pushScene(scene);
+    auto* scene = pushScene<SceneManagerMainMenu>(&target, 640, 480);
     controller().tick();
     sf::Image image = frame();
     // The picture spans (120, 140) to (520, 340); the cursor picture its first 384 columns.
@@ -132,7 +130,7 @@ TEST_F(MainMenu, PictureIsCentredWithTheCursorUnderTheSelectedEntry) {
 TEST_F(MainMenu, DownThenConfirmClosesTheGameWindow) {
     sf::RenderWindow window(sf::VideoMode(640, 480), "Cave Crawl");
     controller().setRenderTarget(&window);
-    controller().pushScene(new SceneManagerMainMenu(&window, 640, 480));
+    pushScene<SceneManagerMainMenu>(&window, 640, 480);
 
     tap(sf::Keyboard::Space);
     EXPECT_TRUE(window.isOpen()) << "starting a game leaves the window open";

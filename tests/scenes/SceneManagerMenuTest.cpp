@@ -46,7 +46,7 @@ TEST_F(SceneManagerMenu, BarsAreDrawnOverTheMenu) {
     menu->setVisibility(true);
     auto* bar = new sf::RectangleShape(sf::Vector2f(10.f, 10.f));
     bar->setFillColor(sf::Color::Red);
-    scene.getBarsRoot()->addChild(new DrawableNode(bar));
+    scene.getBarsRoot()->addChild(std::make_unique<DrawableNode>(bar));
 
     target.clear(sf::Color::Black);
     scene.draw();
@@ -56,8 +56,7 @@ TEST_F(SceneManagerMenu, BarsAreDrawnOverTheMenu) {
 }
 
 TEST_F(SceneManagerMenu, SubMenuTakesTheKeysUntilItIsCancelled) {
-    auto* scene = new MenuScene(&target);
-    controller().pushScene(scene);
+    auto* scene = pushScene<MenuScene>(&target);
     std::vector<std::string> log;
     MenuNode* menu = scene->getMenu();
     menu->setVisibility(true);
@@ -66,13 +65,13 @@ TEST_F(SceneManagerMenu, SubMenuTakesTheKeysUntilItIsCancelled) {
     menu->AddOption(
         "b", [&log] { log.push_back("b"); }, true);
 
-    auto* skills = new MenuNode(200);
+    auto skills = std::make_unique<MenuNode>(200);
     skills->AddOption(
         "fire", [&log] { log.push_back("fire"); }, true);
     skills->AddOption(
         "ice", [&log] { log.push_back("ice"); }, true);
     skills->setCancelable(true);
-    scene->addSubMenu(skills);
+    scene->addSubMenu(std::move(skills));
 
     tap(sf::Keyboard::Down);
     tap(sf::Keyboard::Space);

@@ -25,9 +25,9 @@ class SquaresScene : public SceneManager {
 public:
     SquaresScene(sf::RenderTarget* target, bool withWorld) : SceneManager(target, 640, 480) {
         if (withWorld) {
-            setWorldRoot(square(100.f, 100.f, sf::Color::Red));
+            setWorldRoot(std::unique_ptr<Node>(square(100.f, 100.f, sf::Color::Red)));
         }
-        getGuiRoot()->addChild(square(10.f, 10.f, sf::Color::Blue));
+        getGuiRoot()->addChild(std::unique_ptr<Node>(square(10.f, 10.f, sf::Color::Blue)));
     }
 
     using SceneManager::setCameraCenter;
@@ -55,9 +55,9 @@ private:
 
 Animation* animationOf(float duration, std::vector<std::string>& log, const std::string& name) {
     auto* animation = new Animation(duration);
-    auto* part = new CountingPart(log, name);
+    auto part = std::make_unique<CountingPart>(log, name);
     part->setTiming(0.f, duration);
-    animation->addPart(part);
+    animation->addPart(std::move(part));
     return animation;
 }
 
@@ -93,8 +93,7 @@ TEST_F(SceneManagerTest, SceneWithoutWorldDrawsOnlyItsGui) {
 
 TEST_F(SceneManagerTest, FinishedAnimationsAreRemovedAndEveryOtherAdvancesOnce) {
     std::vector<std::string> log;
-    auto* scene = new SquaresScene(&target, true);
-    controller().pushScene(scene);
+    auto* scene = pushScene<SquaresScene>(&target, true);
     clock.setStep(sf::seconds(0.1f));
     scene->addAnimation(animationOf(0.1f, log, "a"));
     scene->addAnimation(animationOf(0.1f, log, "b"));

@@ -13,8 +13,7 @@ class BattleFixture : public ScriptedGame {
 protected:
     void SetUp() override {
         ScriptedGame::SetUp();
-        battle = new SceneManagerBattle(&target, 640, 480);
-        controller().pushScene(battle);
+        battle = pushScene<SceneManagerBattle>(&target, 640, 480);
         party = new Party();
         controller().setParty(party);
     }
@@ -25,11 +24,12 @@ protected:
     }
 
     Entity* addEnemy(int health = 12, int team = 1) {
-        auto* enemy = new Entity(10);
+        auto enemy = std::make_unique<Entity>(10);
         setUp(*enemy, health);
         enemy->setTeamId(team);
-        battle->addEnemy(enemy);
-        return enemy;
+        Entity* added = enemy.get();
+        battle->addEnemy(std::move(enemy));
+        return added;
     }
 
     PartyMember* addMember(int health = 12) {

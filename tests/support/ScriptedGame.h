@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/CaveCrawlGame.h"
 #include "core/FixedFrameClock.h"
 #include "core/GameController.h"
 #include "core/ScriptedKeySource.h"
@@ -8,8 +9,11 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <utility>
+
 // Puts the game controller on a scripted keyboard, a fixed frame time of
-// 1/60 s and an off-screen 640 by 480 render target.
+// 1/60 s and an off-screen 640 by 480 render target, running Cave Crawl.
 class ScriptedGame : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -17,6 +21,7 @@ protected:
         controller().setKeySource(&keys);
         controller().setFrameClock(&clock);
         controller().setRenderTarget(&target);
+        controller().setGame(std::make_unique<CaveCrawlGame>());
     }
 
     void TearDown() override {
@@ -25,6 +30,14 @@ protected:
     }
 
     static GameController& controller() { return GameController::getInstance(); }
+
+    // Makes a scene and pushes it; the controller owns it.
+    template <typename T, typename... Args> T* pushScene(Args&&... args) {
+        auto scene = std::make_unique<T>(std::forward<Args>(args)...);
+        T* pushed = scene.get();
+        controller().pushScene(std::move(scene));
+        return pushed;
+    }
 
     // One frame with the given key held, then one frame with it released.
     void tap(sf::Keyboard::Key key) {

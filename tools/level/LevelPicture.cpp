@@ -1,13 +1,10 @@
 #include "LevelPicture.h"
 
+#include "dungeon/LevelBuilder.h"
 #include "dungeon/Map.h"
 #include "dungeon/TileMap.h"
 
 namespace {
-
-const unsigned layerCount = 5;
-const unsigned translucentLayer = 3;
-const sf::Uint8 translucentAlpha = 220;
 
 sf::Uint8 blend(unsigned source, unsigned destination, unsigned alpha) {
     return static_cast<sf::Uint8>((source * alpha + destination * (255 - alpha)) / 255);
@@ -22,10 +19,9 @@ LevelPicture::LevelPicture(const Map& map, const sf::Image& sheet)
     for (std::size_t i = 3; i < pixels.size(); i += 4) {
         pixels[i] = 255;
     }
-    for (unsigned layer = 0; layer < layerCount; ++layer) {
-        const sf::Color colour(255, 255, 255, layer == translucentLayer ? translucentAlpha : 255);
+    for (unsigned layer = 0; layer < MapFillDungeon::LayerCount; ++layer) {
         TileMap tileMap;
-        map.loadTileMap(tileMap, layer, colour);
+        LevelBuilder::loadTileMap(map, tileMap, layer);
         paintLayer(tileMap.getVertices());
     }
     image.create(width, height, pixels.data());

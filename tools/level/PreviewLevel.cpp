@@ -1,15 +1,11 @@
 #include "PreviewLevel.h"
 
-#include "dungeon/MapFillDungeon.h"
-#include "dungeon/MapGenerator.h"
+#include "dungeon/LevelBuilder.h"
 
 #include <sstream>
 
 PreviewLevel::PreviewLevel(unsigned width, unsigned height, int seed) : map(width, height) {
-    MapGenerator generator(map, seed);
-    map.setLayerCount(5);
-    generator.generateLevel();
-    MapFillDungeon(map).dressLevel();
+    LevelBuilder(map, seed).build();
 }
 
 const Map& PreviewLevel::getMap() const {

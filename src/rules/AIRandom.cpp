@@ -1,4 +1,4 @@
-#include "enemies/AIRandom.h"
+#include "rules/AIRandom.h"
 
 #include "core/Random.h"
 #include "rules/Entity.h"

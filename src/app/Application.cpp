@@ -1,5 +1,6 @@
-#include "core/Application.h"
+#include "app/Application.h"
 
+#include "app/CaveCrawlGame.h"
 #include "core/GameController.h"
 #include "core/GenericException.h"
 #include "core/Localization.h"
@@ -43,8 +44,9 @@ int Application::run() {
         Localization::getInstance();
         window = openWindow(*controller);
         controller->setRenderTarget(window.get());
-        controller->pushScene(new SceneManagerMainMenu(window.get(), controller->getWidth(),
-                                                       controller->getHeight()));
+        controller->setGame(std::make_unique<CaveCrawlGame>());
+        controller->pushScene(std::make_unique<SceneManagerMainMenu>(
+            window.get(), controller->getWidth(), controller->getHeight()));
     } catch (const GenericException& error) {
         std::cerr << error.what() << std::endl;
         return 1;

@@ -1,4 +1,4 @@
-#include "scenegraph/AnimationFactory.h"
+#include "rules/AnimationFactory.h"
 
 AnimationFactory::~AnimationFactory() = default;
 

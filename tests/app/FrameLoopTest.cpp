@@ -1,4 +1,4 @@
-#include "core/Application.h"
+#include "app/Application.h"
 #include "core/GameController.h"
 #include "core/InvalidArgumentException.h"
 #include "support/RecordingScene.h"
@@ -17,14 +17,14 @@ TEST(FrameLoop, ErrorInsideTheLoopEndsTheGameWithItsMessageOnStandardOutput) {
     GameController& controller = GameController::getInstance();
     controller.setRenderTarget(&window);
     std::vector<std::string> log;
-    auto* scene = new RecordingScene(log, "battle");
+    auto scene = std::make_unique<RecordingScene>(log, "battle");
     int frames = 0;
     scene->onUpdateAction = [&frames] {
         if (++frames == 3) {
             throw InvalidArgumentException("Could not load Texture: texture/bat.png");
         }
     };
-    controller.pushScene(scene);
+    controller.pushScene(std::move(scene));
 
     testing::internal::CaptureStdout();
     const int status = Application().runFrameLoop(window);

@@ -1,9 +1,9 @@
-#include "enemies/AIBase.h"
+#include "rules/AIBase.h"
 
 #include "core/InvalidArgumentException.h"
 #include "core/Random.h"
 #include "rules/Entity.h"
-#include "scenes/SceneManagerBattle.h"
+#include "rules/Battle.h"
 
 #include <string>
 #include <vector>
@@ -14,7 +14,7 @@ AIBase::~AIBase() = default;
 
 Entity* AIBase::findRandomEntity(int teamId, bool otherTeams) {
     std::vector<Entity*> qualifying;
-    for (Entity* candidate : SceneManagerBattle::getActiveParticipants()) {
+    for (Entity* candidate : Battle::getActiveParticipants()) {
         const bool sameTeam = candidate->getTeamId() == teamId;
         if (!candidate->isDead() && sameTeam != otherTeams) {
             qualifying.push_back(candidate);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "enemies/AIBase.h"
+#include "rules/AIBase.h"
 
 // Picks uniformly between the plain attack and each of the owner's skills,
 // and a random living target. It does not look at mana: a skill the owner

@@ -1,5 +1,5 @@
 #include "core/InvalidArgumentException.h"
-#include "enemies/AIRandom.h"
+#include "rules/AIRandom.h"
 #include "enemies/EnemyFactory.h"
 #include "support/BattleFixture.h"
 #include "support/RandomSeeds.h"
@@ -92,7 +92,7 @@ TEST_F(AITest, NobodyToFindIsAnError) {
 TEST_F(AITest, WithoutABattleOnTopOnlyTheFormationIsSearched) {
     addEnemy();
     PartyMember* hero = addMember();
-    controller().pushScene(new SceneManagerBattle(&target, 640, 480));
+    pushScene<SceneManagerBattle>(&target, 640, 480);
     Entity loner(0);
     AIRandom ai(&loner);
     EXPECT_EQ(ai.findRandomEntity(1, true), hero) << "the battle on top has no enemies";
@@ -115,7 +115,7 @@ TEST_F(AITest, BatSplitsItsTurnsBetweenAttackAndSkillAndHitsOnlyTheLiving) {
     Entity* bat = EnemyFactory::create(0);
     bat->setTeamId(1);
     bat->setAttribute(MaxMana, 100000);
-    battle->addEnemy(bat);
+    battle->addEnemy(std::unique_ptr<Entity>(bat));
     addEnemy();
     PartyMember* hero = addMember(100000);
     PartyMember* fallen = addMember(100000);

@@ -1,0 +1,62 @@
+#include "app/CaveCrawlGame.h"
+
+#include "core/GameController.h"
+#include "rules/Party.h"
+#include "rules/PartyMember.h"
+#include "scenes/SceneManagerBattle.h"
+#include "scenes/SceneManagerDungeon.h"
+#include "scenes/SceneManagerGameOver.h"
+#include "scenes/SceneManagerMessage.h"
+
+#include <algorithm>
+
+CaveCrawlGame::CaveCrawlGame() = default;
+
+CaveCrawlGame::~CaveCrawlGame() = default;
+
+Party* CaveCrawlGame::getParty() {
+    return party.get();
+}
+
+void CaveCrawlGame::setParty(Party* newParty) {
+    party.reset(newParty);
+}
+
+bool CaveCrawlGame::isPartyDefeated() {
+    if (!party) {
+        return true;
+    }
+    party->refresh();
+    const auto& formation = party->getFormation();
+    return std::none_of(formation.begin(), formation.end(),
+                        [](const PartyMember* member) { return !member->isDead(); });
+}
+
+std::unique_ptr<Scene> CaveCrawlGame::createBattle(const std::vector<Entity*>& enemies) {
+    GameController& controller = GameController::getInstance();
+    auto battle = std::make_unique<SceneManagerBattle>(
+        controller.getRenderTarget(), controller.getWidth(), controller.getHeight());
+    for (Entity* enemy : enemies) {
+        battle->addEnemy(std::unique_ptr<Entity>(enemy));
+    }
+    return battle;
+}
+
+std::unique_ptr<Scene> CaveCrawlGame::createGameOver() {
+    GameController& controller = GameController::getInstance();
+    return std::make_unique<SceneManagerGameOver>(
+        controller.getRenderTarget(), controller.getWidth(), controller.getHeight());
+}
+
+std::unique_ptr<Scene> CaveCrawlGame::createDungeonLevel(int mapWidth, int mapHeight, int seed) {
+    GameController& controller = GameController::getInstance();
+    return std::make_unique<SceneManagerDungeon>(controller.getRenderTarget(),
+                                                 controller.getWidth(), controller.getHeight(),
+                                                 mapWidth, mapHeight, seed);
+}
+
+std::unique_ptr<Scene> CaveCrawlGame::createMessage(const std::string& text) {
+    GameController& controller = GameController::getInstance();
+    return std::make_unique<SceneManagerMessage>(
+        controller.getRenderTarget(), controller.getWidth(), controller.getHeight(), text);
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "core/Game.h"
+
+#include <memory>
+
+class Party;
+
+// Cave Crawl as the controller runs it: it keeps the run's party and makes
+// the battle, game-over, dungeon and message scenes.
+class CaveCrawlGame : public Game {
+public:
+    CaveCrawlGame();
+    virtual ~CaveCrawlGame();
+
+    Party* getParty() override;
+    void setParty(Party* party) override;
+    bool isPartyDefeated() override;
+
+    std::unique_ptr<Scene> createBattle(const std::vector<Entity*>& enemies) override;
+    std::unique_ptr<Scene> createGameOver() override;
+    std::unique_ptr<Scene> createDungeonLevel(int mapWidth, int mapHeight, int seed) override;
+    std::unique_ptr<Scene> createMessage(const std::string& text) override;
+
+private:
+    std::unique_ptr<Party> party;
+};

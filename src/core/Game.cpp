@@ -1,0 +1,3 @@
+#include "core/Game.h"
+
+Game::~Game() = default;

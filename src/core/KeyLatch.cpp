@@ -1,0 +1,38 @@
+#include "core/KeyLatch.h"
+
+#include "core/Configuration.h"
+
+KeyLatch::KeyLatch()
+    : source(&sfmlKeys),
+      latched(static_cast<std::size_t>(Configuration::getInstance().getKeyCount()), false) {}
+
+KeyLatch::~KeyLatch() = default;
+
+void KeyLatch::setKeySource(KeySource* newSource) {
+    source = newSource != nullptr ? newSource : &sfmlKeys;
+}
+
+bool KeyLatch::isActionTriggered(KeyAction action) {
+    const auto index = static_cast<std::size_t>(action);
+    if (latched.at(index) || !isActionHeld(action)) {
+        return false;
+    }
+    latched[index] = true;
+    return true;
+}
+
+bool KeyLatch::isActionHeld(KeyAction action) const {
+    return isKeyPressed(Configuration::getInstance().getKey(action));
+}
+
+bool KeyLatch::isKeyPressed(sf::Keyboard::Key key) const {
+    return source->isKeyPressed(key);
+}
+
+void KeyLatch::release() {
+    for (std::size_t i = 0; i < latched.size(); ++i) {
+        if (latched[i] && !isActionHeld(static_cast<KeyAction>(i))) {
+            latched[i] = false;
+        }
+    }
+}

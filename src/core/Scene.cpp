@@ -1,0 +1,3 @@
+#include "core/Scene.h"
+
+Scene::~Scene() = default;

@@ -1,0 +1,17 @@
+#pragma once
+
+// A screen as the scene stack sees it: updated while it is active, drawn while
+// it is visible, popped once it reports itself finished. SceneManager is the
+// base of every real screen.
+class Scene {
+public:
+    virtual ~Scene();
+
+    virtual void update() = 0;
+    virtual void draw() = 0;
+    virtual bool isFinished() = 0;
+    // Transparent scenes let the scene below be drawn under them.
+    virtual bool isTransparent() = 0;
+    // A scene that does not pause lets the scene below be updated too.
+    virtual bool pausesSceneBelow() = 0;
+};

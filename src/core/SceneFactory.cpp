@@ -1,0 +1,3 @@
+#include "core/SceneFactory.h"
+
+SceneFactory::~SceneFactory() = default;

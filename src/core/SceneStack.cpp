@@ -1,0 +1,121 @@
+#include "core/SceneStack.h"
+
+#include "core/DungeonConfiguration.h"
+#include "core/Scene.h"
+#include "core/SceneFactory.h"
+
+SceneStack::SceneStack()
+    : dungeonLevel(0), gameOver(false), backToMenuRequested(false), factory(nullptr) {}
+
+SceneStack::~SceneStack() = default;
+
+void SceneStack::setFactory(SceneFactory* newFactory) {
+    factory = newFactory;
+}
+
+void SceneStack::push(std::unique_ptr<Scene> scene) {
+    if (scene) {
+        scenes.push_back(std::move(scene));
+    }
+}
+
+Scene* SceneStack::getActive() const {
+    return scenes.empty() ? nullptr : scenes.back().get();
+}
+
+int SceneStack::getSize() const {
+    return static_cast<int>(scenes.size());
+}
+
+int SceneStack::getDungeonLevel() const {
+    return dungeonLevel;
+}
+
+void SceneStack::update() {
+    // A scene may push a scene or move itself off the stack while it updates
+    // (stairs up); the walk goes on below the index it was at.
+    for (std::size_t i = scenes.size(); i-- > 0;) {
+        if (i >= scenes.size()) {
+            continue;
+        }
+        Scene* scene = scenes[i].get();
+        scene->update();
+        if (scene->pausesSceneBelow()) {
+            break;
+        }
+    }
+}
+
+void SceneStack::draw(sf::RenderTarget* target) {
+    if (scenes.empty()) {
+        return;
+    }
+    std::size_t first = scenes.size() - 1;
+    while (first > 0 && scenes[first]->isTransparent()) {
+        --first;
+    }
+    if (target != nullptr) {
+        target->clear(sf::Color(0, 0, 0, 255));
+    }
+    for (std::size_t i = first; i < scenes.size(); ++i) {
+        scenes[i]->draw();
+    }
+}
+
+void SceneStack::endFrame() {
+    if (!scenes.empty() && scenes.back()->isFinished()) {
+        scenes.pop_back();
+        showGameOver();
+    }
+    if (backToMenuRequested) {
+        returnToMainMenu();
+        backToMenuRequested = false;
+    }
+}
+
+void SceneStack::setGameOver(bool defeated) {
+    gameOver = defeated;
+}
+
+void SceneStack::requestMainMenu() {
+    backToMenuRequested = true;
+}
+
+void SceneStack::returnToMainMenu() {
+    while (scenes.size() > 1) {
+        scenes.pop_back();
+    }
+    levelsBelow.clear();
+    dungeonLevel = 0;
+}
+
+void SceneStack::showGameOver() {
+    if (!gameOver) {
+        return;
+    }
+    returnToMainMenu();
+    gameOver = false;
+    if (factory != nullptr) {
+        push(factory->createGameOver());
+    }
+}
+
+void SceneStack::ascend() {
+    if (dungeonLevel < 2 || scenes.empty()) {
+        return;
+    }
+    --dungeonLevel;
+    levelsBelow.push_back(std::move(scenes.back()));
+    scenes.pop_back();
+}
+
+void SceneStack::descend(const DungeonConfiguration* configuration) {
+    if (!levelsBelow.empty()) {
+        ++dungeonLevel;
+        scenes.push_back(std::move(levelsBelow.back()));
+        levelsBelow.pop_back();
+    } else if (configuration != nullptr && dungeonLevel + 1 <= configuration->getLevelCount()) {
+        ++dungeonLevel;
+        push(configuration->createLevel(dungeonLevel));
+    }
+}

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <SFML/Graphics/RenderTarget.hpp>
+
+#include <memory>
+#include <vector>
+
+class DungeonConfiguration;
+class Scene;
+class SceneFactory;
+
+// The stack of scenes (the last one is the active scene) and the dungeon
+// levels the party left by going up. It is the one place where scenes come
+// and go: pushes take effect at once, a finished top scene goes after the
+// frame has been drawn, and the game-over and back-to-menu requests are
+// served at the end of the frame.
+//
+// While the party is on dungeon level n >= 1, the scenes of levels 1..n lie in
+// order directly above the bottom scene (battles, menus and messages may lie
+// above them); the kept levels hold n+1, n+2, ... with level n+1 last.
+class SceneStack {
+public:
+    SceneStack();
+    virtual ~SceneStack();
+
+    SceneStack(const SceneStack&) = delete;
+    SceneStack& operator=(const SceneStack&) = delete;
+
+    // Makes the game-over scene. Not owned.
+    void setFactory(SceneFactory* factory);
+
+    void push(std::unique_ptr<Scene> scene);
+    // Null only while the stack is empty.
+    Scene* getActive() const;
+    int getSize() const;
+    int getDungeonLevel() const;
+
+    // From the top down to the first scene that pauses the scenes below it.
+    void update();
+    // Clears the target and draws from the lowest visible scene up.
+    void draw(sf::RenderTarget* target);
+    // Pops the top scene if it is finished (then serves a game over), then
+    // serves a request to go back to the main menu.
+    void endFrame();
+
+    void setGameOver(bool defeated);
+    void requestMainMenu();
+    // Deletes every scene above the bottom one and every kept level; back to level 0.
+    void returnToMainMenu();
+    // After a defeat: unwinds to the main menu and shows the game-over scene.
+    void showGameOver();
+    // Up one level, keeping the level left for a later return; nothing on level 1.
+    void ascend();
+    // Down one level: resumes a level left earlier, or creates the next one
+    // while the configuration has one.
+    void descend(const DungeonConfiguration* configuration);
+
+private:
+    std::vector<std::unique_ptr<Scene>> scenes;
+    std::vector<std::unique_ptr<Scene>> levelsBelow;
+    int dungeonLevel;
+    bool gameOver;
+    bool backToMenuRequested;
+    SceneFactory* factory;
+};

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "dungeon/MapFillDungeon.h"
+#include "dungeon/MapGenerator.h"
+
+#include <SFML/Graphics/Color.hpp>
+
+class Map;
+class TileMap;
+
+// Builds a dungeon level's ground on a map, the one way the game, the level
+// preview and the benchmarks build it: the generator (which re-seeds the
+// game's random sequence with the level's seed), the rooms, the start and the
+// end, the four fill passes, the stairs and, on request, the chest, all
+// written into the map's five tile layers.
+class LevelBuilder {
+public:
+    // Gives the map its five empty tile layers and re-seeds the random
+    // sequence. The map must outlive the builder.
+    LevelBuilder(Map& map, int seed);
+    virtual ~LevelBuilder();
+
+    LevelBuilder(const LevelBuilder&) = delete;
+    LevelBuilder& operator=(const LevelBuilder&) = delete;
+
+    // Terrain (by size), rooms, start and end; then the dressing and the
+    // stairs. Throws GenericException when the level has no room for the stairs.
+    void build();
+    // The chest's tiles on a cell (nothing where it would cut a passage or
+    // stand on the stairs).
+    void placeChest(int x, int y);
+
+    MapGenerator& getGenerator();
+    MapFillDungeon& getFiller();
+
+    // The colour a layer is drawn with: white, and see-through for the wall tops.
+    static sf::Color getLayerColour(unsigned layer);
+    // Loads a tile map from one of the map's five layers, with its colour.
+    static void loadTileMap(const Map& map, TileMap& tileMap, unsigned layer);
+
+private:
+    Map& map;
+    MapGenerator generator;
+    MapFillDungeon filler;
+};
