@@ -1,6 +1,8 @@
 #include "scenes/SceneManager.h"
 
+#include "core/Configuration.h"
 #include "core/GameController.h"
+#include "scenes/EntityBarsNode.h"
 
 #include <SFML/Graphics/View.hpp>
 
@@ -79,6 +81,16 @@ void SceneManager::addAnimation(Animation* animation) {
 
 Node* SceneManager::getAnimationLayer() {
     return animationLayer;
+}
+
+void SceneManager::addPartyBars() {
+    const int places = Configuration::getInstance().getMaxFormationSize();
+    const int step = (width - 10) / places;
+    Party* party = GameController::getInstance().getParty();
+    for (int i = 0; i < places; ++i) {
+        auto* bars = barsRoot->addChild(std::make_unique<EntityBarsNode>(i, party));
+        bars->translate(static_cast<float>(10 + i * step), static_cast<float>(height - 40));
+    }
 }
 
 Node* SceneManager::setWorldRoot(std::unique_ptr<Node> root) {

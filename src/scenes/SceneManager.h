@@ -40,6 +40,9 @@ public:
     void addAnimation(Animation* animation);
     // Where animation parts put their sprites.
     Node* getAnimationLayer();
+    // One row of health and mana bars along the bottom, a place for each
+    // member the battle formation can hold, following the current party.
+    void addPartyBars();
 
 protected:
     // The scene's own per-frame logic, run at the end of update().

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "scenegraph/Node.h"
+
+#include <SFML/Graphics/RectangleShape.hpp>
+
+class Entity;
+class Party;
+
+// Two bars for one entity, health (red) above mana (blue), each 100 by 10
+// pixels inside a grey frame. A node that follows the party shows whichever
+// member holds its place in the battle formation, looked up at every update.
+class EntityBarsNode : public Node {
+public:
+    // Follows formation place memberIndex of the party (not owned).
+    EntityBarsNode(int memberIndex, Party* party);
+    // Shows the entity (not owned) for good.
+    explicit EntityBarsNode(Entity* entity);
+    virtual ~EntityBarsNode();
+
+    void update(float dt) override;
+    // Null while nobody holds the place followed.
+    Entity* getEntity() const;
+
+protected:
+    void onDraw(sf::RenderTarget& target, const sf::Transform& transform) override;
+
+private:
+    void applyStyle();
+    void drawFill(sf::RenderTarget& target, sf::Transform transform, float ratio,
+                  const sf::Color& colour) const;
+
+    Entity* entity;
+    bool followsParty;
+    Party* party;
+    int memberIndex;
+    int barWidth;
+    int barHeight;
+    int barSpacing;
+    sf::RectangleShape background;
+};
