@@ -58,8 +58,8 @@ int CharacterClass::getId() const {
     return id;
 }
 
-PartyMember* CharacterClass::createPartyMember() {
-    auto* member = new PartyMember(this);
+std::unique_ptr<PartyMember> CharacterClass::createPartyMember() {
+    auto member = std::make_unique<PartyMember>(this);
     for (int a = BattleEnums::MaxHealth; a <= BattleEnums::Speed; ++a) {
         const auto attribute = static_cast<BattleEnums::Attribute>(a);
         member->setAttribute(attribute, getBaseAttribute(attribute));

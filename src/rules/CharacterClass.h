@@ -3,6 +3,7 @@
 #include "rules/BattleEnums.h"
 
 #include <map>
+#include <memory>
 
 class PartyMember;
 
@@ -21,7 +22,7 @@ public:
 
     int getId() const;
     // A new member of this class, owned by the caller, with full health and mana.
-    PartyMember* createPartyMember();
+    std::unique_ptr<PartyMember> createPartyMember();
     float getAttributeGrowth(BattleEnums::Attribute attribute) const;
     void setAttributeGrowth(BattleEnums::Attribute attribute, float growth);
     int getBaseAttribute(BattleEnums::Attribute attribute) const;

@@ -28,25 +28,22 @@ Party::~Party() {
             delete entry.second;
         }
     }
-    for (PartyMember* member : members) {
-        delete member;
-    }
-    for (PartyMember* member : fallen) {
-        delete member;
-    }
+    // The members go with their unique pointers, worn pieces with them.
 }
 
-void Party::addMember(PartyMember* member) {
-    members.push_back(member);
+PartyMember* Party::addMember(std::unique_ptr<PartyMember> member) {
+    PartyMember* added = member.get();
+    members.push_back(std::move(member));
     if (formation.size() < maxFormationSize()) {
-        formation.push_back(member);
+        formation.push_back(added);
     }
+    return added;
 }
 
 void Party::refresh() {
     for (auto it = members.begin(); it != members.end();) {
         if ((*it)->isDead()) {
-            fallen.push_back(*it);
+            fallen.push_back(std::move(*it));
             it = members.erase(it);
         } else {
             ++it;
@@ -56,12 +53,12 @@ void Party::refresh() {
     if (formation.size() >= maximum || formation.size() >= members.size()) {
         return;
     }
-    for (PartyMember* member : members) {
+    for (const auto& member : members) {
         if (formation.size() >= maximum) {
             return;
         }
-        if (std::find(formation.begin(), formation.end(), member) == formation.end()) {
-            formation.push_back(member);
+        if (std::find(formation.begin(), formation.end(), member.get()) == formation.end()) {
+            formation.push_back(member.get());
         }
     }
 }
@@ -76,12 +73,24 @@ void Party::addItem(Item* item) {
     inventory.emplace_back(1, item);
 }
 
-const std::vector<PartyMember*>& Party::getMembers() const {
-    return members;
+namespace {
+
+std::vector<PartyMember*> pointersTo(const std::vector<std::unique_ptr<PartyMember>>& owned) {
+    std::vector<PartyMember*> pointers;
+    for (const auto& member : owned) {
+        pointers.push_back(member.get());
+    }
+    return pointers;
 }
 
-const std::vector<PartyMember*>& Party::getFallen() const {
-    return fallen;
+} // namespace
+
+std::vector<PartyMember*> Party::getMembers() const {
+    return pointersTo(members);
+}
+
+std::vector<PartyMember*> Party::getFallen() const {
+    return pointersTo(fallen);
 }
 
 const std::vector<PartyMember*>& Party::getFormation() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -26,24 +27,24 @@ public:
     Party(const Party&) = delete;
     Party& operator=(const Party&) = delete;
 
-    // Takes ownership; joins the formation while it has room.
-    void addMember(PartyMember* member);
+    // Joins the formation while it has room; returns the member.
+    PartyMember* addMember(std::unique_ptr<PartyMember> member);
     // Moves dead members to the fallen and fills the formation from the
     // living; dead members stay in the formation.
     void refresh();
     // Takes ownership of the item while it is not worn; the same object twice
     // counts up its entry.
     void addItem(Item* item);
-    const std::vector<PartyMember*>& getMembers() const;
-    const std::vector<PartyMember*>& getFallen() const;
+    // The living members in joining order.
+    std::vector<PartyMember*> getMembers() const;
+    // The members that died, in the order they were found dead.
+    std::vector<PartyMember*> getFallen() const;
     const std::vector<PartyMember*>& getFormation() const;
     const std::vector<InventoryEntry>& getInventory() const;
 
 private:
-    // Owned.
-    std::vector<PartyMember*> members;
-    // Owned.
-    std::vector<PartyMember*> fallen;
+    std::vector<std::unique_ptr<PartyMember>> members;
+    std::vector<std::unique_ptr<PartyMember>> fallen;
     // Not owning: members in battle order, the dead included.
     std::vector<PartyMember*> formation;
     std::vector<InventoryEntry> inventory;

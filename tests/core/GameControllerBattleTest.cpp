@@ -38,11 +38,11 @@ protected:
     void setParty(const std::vector<bool>& alive) {
         auto* party = new Party();
         for (bool living : alive) {
-            PartyMember* member = CharacterClass::getCharacterClass(0)->createPartyMember();
+            PartyMember* member =
+                party->addMember(CharacterClass::getCharacterClass(0)->createPartyMember());
             if (!living) {
                 member->setAttribute(BattleEnums::MaxHealth, 0);
             }
-            party->addMember(member);
         }
         controller().setParty(party);
     }

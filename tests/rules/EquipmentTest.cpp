@@ -25,8 +25,7 @@ using namespace BattleEnums;
 class EquipmentTest : public ScriptedGame {
 protected:
     static std::unique_ptr<PartyMember> newMember() {
-        return std::unique_ptr<PartyMember>(
-            CharacterClass::getCharacterClass(0)->createPartyMember());
+        return CharacterClass::getCharacterClass(0)->createPartyMember();
     }
 
     // Teaches plain physical damage skills of strength level + 10.

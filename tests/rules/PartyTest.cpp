@@ -17,7 +17,7 @@ namespace {
 using namespace BattleEnums;
 
 std::unique_ptr<PartyMember> newMember() {
-    return std::unique_ptr<PartyMember>(CharacterClass::getCharacterClass(0)->createPartyMember());
+    return CharacterClass::getCharacterClass(0)->createPartyMember();
 }
 
 std::array<int, 7> baseAttributes(const Entity& entity) {
@@ -182,8 +182,7 @@ TEST_F(PartyTest, FormationHoldsTheFirstMembersAndKeepsTheFallen) {
     Party party;
     std::vector<PartyMember*> joined;
     for (int i = 0; i < 5; ++i) {
-        joined.push_back(newMember().release());
-        party.addMember(joined.back());
+        joined.push_back(party.addMember(newMember()));
     }
     const std::vector<PartyMember*> firstFour(joined.begin(), joined.begin() + 4);
     EXPECT_EQ(party.getFormation(), firstFour);
@@ -199,10 +198,8 @@ TEST_F(PartyTest, FormationHoldsTheFirstMembersAndKeepsTheFallen) {
 
 TEST_F(PartyTest, RefreshFillsAShortFormationFromTheLiving) {
     Party party;
-    PartyMember* first = newMember().release();
-    PartyMember* second = newMember().release();
-    party.addMember(first);
-    party.addMember(second);
+    PartyMember* first = party.addMember(newMember());
+    PartyMember* second = party.addMember(newMember());
     killEntity(*first);
     party.refresh();
     EXPECT_EQ(party.getFormation(), (std::vector<PartyMember*>{first, second}));

@@ -33,10 +33,10 @@ protected:
     }
 
     PartyMember* addMember(int health = 12) {
-        PartyMember* member = CharacterClass::getCharacterClass(0)->createPartyMember();
+        PartyMember* member =
+            party->addMember(CharacterClass::getCharacterClass(0)->createPartyMember());
         setUp(*member, health);
         member->setTeamId(0);
-        party->addMember(member);
         return member;
     }
 
