@@ -64,7 +64,9 @@ bool MapFill::keepsPassage(int x, int y) const {
         }
     }
     const auto open = [&terrain](int dx, int dy) { return terrain[dx + 1][dy + 1] == Map::Floor; };
-    const auto notWall = [&terrain](int dx, int dy) { return terrain[dx + 1][dy + 1] != Map::Wall; };
+    const auto notWall = [&terrain](int dx, int dy) {
+        return terrain[dx + 1][dy + 1] != Map::Wall;
+    };
     if (notOpen <= 1) {
         return true;
     }

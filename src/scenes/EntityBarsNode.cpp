@@ -57,8 +57,8 @@ void EntityBarsNode::onDraw(sf::RenderTarget& target, const sf::Transform& trans
 
 void EntityBarsNode::drawFill(sf::RenderTarget& target, sf::Transform transform, float ratio,
                               const sf::Color& colour) const {
-    sf::RectangleShape fill(sf::Vector2f(ratio * static_cast<float>(barWidth - 2),
-                                         static_cast<float>(barHeight - 2)));
+    sf::RectangleShape fill(
+        sf::Vector2f(ratio * static_cast<float>(barWidth - 2), static_cast<float>(barHeight - 2)));
     fill.setFillColor(colour);
     transform.translate(1.f, 1.f);
     target.draw(fill, sf::RenderStates(transform));

@@ -26,8 +26,8 @@ public:
 protected:
     void onDraw(sf::RenderTarget&, const sf::Transform& transform) override {
         const sf::Vector2f origin = transform.transformPoint(0.f, 0.f);
-        log.push_back("draw " + name + " at " + std::to_string(static_cast<int>(origin.x)) +
-                      "," + std::to_string(static_cast<int>(origin.y)));
+        log.push_back("draw " + name + " at " + std::to_string(static_cast<int>(origin.x)) + "," +
+                      std::to_string(static_cast<int>(origin.y)));
     }
 
 private:
@@ -56,8 +56,8 @@ TEST_F(NodeTest, DrawsOwnContentFirstThenChildrenInOrder) {
     Node* a = root.addChild(make("a"));
     a->addChild(make("a1"));
     root.addChild(make("b"));
-    EXPECT_EQ(drawn(root), (Log{"draw root at 0,0", "draw a at 0,0", "draw a1 at 0,0",
-                                "draw b at 0,0"}));
+    EXPECT_EQ(drawn(root),
+              (Log{"draw root at 0,0", "draw a at 0,0", "draw a1 at 0,0", "draw b at 0,0"}));
 }
 
 TEST_F(NodeTest, ChildIsPlacedByParentTimesChild) {
@@ -127,8 +127,7 @@ TEST_F(NodeTest, GlobalTransformComposesFromTheRoot) {
     grandchild->translate(3.f, 4.f);
 
     EXPECT_EQ(root.getGlobalTransform().transformPoint(0.f, 0.f), sf::Vector2f(100.f, 0.f));
-    EXPECT_EQ(grandchild->getGlobalTransform().transformPoint(0.f, 0.f),
-              sf::Vector2f(103.f, 24.f));
+    EXPECT_EQ(grandchild->getGlobalTransform().transformPoint(0.f, 0.f), sf::Vector2f(103.f, 24.f));
 }
 
 TEST_F(NodeTest, GlobalBoundsTransformTheBoundingBox) {

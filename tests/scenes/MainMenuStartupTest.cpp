@@ -44,8 +44,7 @@ TEST_P(MainMenuStartup, MissingPictureEndsTheProgramWithStatusOne) {
 
     ASSERT_TRUE(game.exited);
     EXPECT_EQ(game.status, 1);
-    EXPECT_NE(game.standardError.find(GetParam().message), std::string::npos)
-        << game.standardError;
+    EXPECT_NE(game.standardError.find(GetParam().message), std::string::npos) << game.standardError;
     EXPECT_EQ(game.standardOutput, "");
     fs::remove_all(folder);
 }

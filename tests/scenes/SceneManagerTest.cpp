@@ -75,7 +75,8 @@ TEST_F(SceneManagerTest, WorldScrollsWithTheCameraAndTheGuiStays) {
     target.clear();
     scene.draw();
     image = frame();
-    EXPECT_EQ(image.getPixel(101, 91), sf::Color::Red) << "the camera centre is floored to (320, 250)";
+    EXPECT_EQ(image.getPixel(101, 91), sf::Color::Red)
+        << "the camera centre is floored to (320, 250)";
     EXPECT_EQ(image.getPixel(101, 101), sf::Color::Black);
     EXPECT_EQ(image.getPixel(11, 11), sf::Color::Blue);
     EXPECT_EQ(target.getView().getCenter(), target.getDefaultView().getCenter())
