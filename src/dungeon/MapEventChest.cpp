@@ -1,0 +1,38 @@
+#include "dungeon/MapEventChest.h"
+
+#include "core/GameController.h"
+#include "core/Localization.h"
+#include "core/Scene.h"
+#include "core/SceneFactory.h"
+#include "rules/Item.h"
+#include "rules/ItemFactory.h"
+#include "rules/Party.h"
+
+#include <iostream>
+#include <memory>
+
+MapEventChest::MapEventChest(int x, int y) : MapEventTile(true, x, y, false) {}
+
+MapEventChest::~MapEventChest() = default;
+
+void MapEventChest::trigger() {
+    if (isTriggered()) {
+        return;
+    }
+    MapEvent::trigger();
+    GameController& controller = GameController::getInstance();
+    std::unique_ptr<Item> item(ItemFactory::getInstance()->createEquipment(0));
+    const std::string name = Localization::getInstance().get(item->getName());
+    Party* party = controller.getParty();
+    if (party != nullptr) {
+        party->addItem(item.release());
+    }
+    std::cout << "Got Item" << std::endl;
+    const std::string text = Localization::getInstance().getFormatted(
+        "chest.receive_item", std::vector<std::string>{name});
+    controller.pushScene(controller.getSceneFactory().createMessage(text));
+}
+
+bool MapEventChest::isOpened() const {
+    return isTriggered();
+}
