@@ -8,6 +8,9 @@ namespace {
 // Unsigned, for the map's layer count.
 const unsigned layerCount = MapFillDungeon::LayerCount;
 const sf::Uint8 wallTopAlpha = 220;
+// Enough for any real level: a draw lands on the stairs with a chance of two
+// in the room's cell count.
+const int chestDraws = 16;
 
 } // namespace
 
@@ -20,6 +23,32 @@ LevelBuilder::~LevelBuilder() = default;
 void LevelBuilder::build() {
     generator.generateLevel();
     filler.dressLevel();
+}
+
+std::optional<MapRoom::Cell> LevelBuilder::chooseChestCell() {
+    for (int draw = 0; draw < chestDraws; ++draw) {
+        const MapRoom::Cell cell = generator.getRandomRoomCell();
+        if (!map.isStartOrEnd(cell.first, cell.second)) {
+            return cell;
+        }
+    }
+    for (const auto& room : map.getRooms()) {
+        for (const MapRoom::Cell& cell : room.second.getCells()) {
+            if (map.getTile(cell.first, cell.second) == Map::Floor &&
+                !map.isStartOrEnd(cell.first, cell.second)) {
+                return cell;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<MapRoom::Cell> LevelBuilder::addChest() {
+    const std::optional<MapRoom::Cell> cell = chooseChestCell();
+    if (cell) {
+        placeChest(cell->first, cell->second);
+    }
+    return cell;
 }
 
 void LevelBuilder::placeChest(int x, int y) {

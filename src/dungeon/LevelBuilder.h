@@ -2,8 +2,11 @@
 
 #include "dungeon/MapFillDungeon.h"
 #include "dungeon/MapGenerator.h"
+#include "dungeon/MapRoom.h"
 
 #include <SFML/Graphics/Color.hpp>
+
+#include <optional>
 
 class Map;
 class TileMap;
@@ -26,6 +29,13 @@ public:
     // Terrain (by size), rooms, start and end; then the dressing and the
     // stairs. Throws GenericException when the level has no room for the stairs.
     void build();
+    // Where the level's chest stands: a random room cell, drawn again (a few
+    // times at most) while it falls on the stairs, then the first open cell
+    // off the stairs; nothing on a level without such a cell.
+    std::optional<MapRoom::Cell> chooseChestCell();
+    // Chooses the chest's cell and puts the chest's tiles there; the cell,
+    // or nothing.
+    std::optional<MapRoom::Cell> addChest();
     // The chest's tiles on a cell (nothing where it would cut a passage or
     // stand on the stairs).
     void placeChest(int x, int y);

@@ -56,7 +56,7 @@ TEST(LevelTool, PrintsTheTerrainAndStairsWithoutProgressLines) {
     const ProcessRun run = runTool({"--seed", "11", "--width", "40", "--height", "25"});
     ASSERT_EQ(run.status, 0) << run.standardError;
     const std::vector<std::string> lines = linesOf(run.standardOutput);
-    ASSERT_EQ(lines.size(), 28u);
+    ASSERT_EQ(lines.size(), 29u);
     for (int y = 0; y < 25; ++y) {
         ASSERT_EQ(lines[y].size(), 40u);
         ASSERT_EQ(lines[y].find_first_not_of("#.oSE"), std::string::npos) << lines[y];
@@ -70,6 +70,11 @@ TEST(LevelTool, PrintsTheTerrainAndStairsWithoutProgressLines) {
     ASSERT_EQ(std::sscanf(lines[27].c_str(), "end: %d %d", &endX, &endY), 2);
     EXPECT_EQ(lines[startY][startX], 'S');
     EXPECT_EQ(lines[endY][endX], 'E');
+    // The chest stands on open floor, off the stairs.
+    int chestX = -1;
+    int chestY = -1;
+    ASSERT_EQ(std::sscanf(lines[28].c_str(), "chest: %d %d", &chestX, &chestY), 2);
+    EXPECT_EQ(lines[chestY][chestX], '.');
     EXPECT_EQ(run.standardOutput.find("Generation"), std::string::npos);
     EXPECT_NE(
         run.standardError.find("Starting Generation\nConnecting Rooms\nCheck if all connected\n"),

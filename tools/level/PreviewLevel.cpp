@@ -5,7 +5,9 @@
 #include <sstream>
 
 PreviewLevel::PreviewLevel(unsigned width, unsigned height, int seed) : map(width, height) {
-    LevelBuilder(map, seed).build();
+    LevelBuilder builder(map, seed);
+    builder.build();
+    chest = builder.addChest();
 }
 
 const Map& PreviewLevel::getMap() const {
@@ -27,6 +29,11 @@ std::string PreviewLevel::describe() const {
     summary << "rooms: " << map.getRooms().size() << '\n'
             << "start: " << map.startX << ' ' << map.startY << '\n'
             << "end: " << map.endX << ' ' << map.endY << '\n';
+    if (chest) {
+        summary << "chest: " << chest->first << ' ' << chest->second << '\n';
+    } else {
+        summary << "chest: none\n";
+    }
     return text + summary.str();
 }
 
@@ -37,6 +44,10 @@ char PreviewLevel::symbolAt(int x, int y) const {
     }
     if (x == map.endX && y == map.endY) {
         return 'E';
+    }
+    // The chest stands on open floor; its own line tells where.
+    if (chest && x == chest->first && y == chest->second) {
+        return '.';
     }
     switch (map.getTile(x, y)) {
     case 1:
