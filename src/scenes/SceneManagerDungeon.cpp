@@ -1,13 +1,213 @@
 #include "scenes/SceneManagerDungeon.h"
 
+#include "core/GenericException.h"
+#include "core/GameController.h"
+#include "core/Random.h"
+#include "core/TextureList.h"
+#include "core/TextureId.h"
+#include "dungeon/MapEventChest.h"
+#include "dungeon/MapEventEnemy.h"
+#include "dungeon/MapEventStairs.h"
+#include "rules/Truncate.h"
+#include "scenegraph/AnimatedNode.h"
+#include "scenegraph/DrawableNode.h"
+
+#include <SFML/Graphics/Sprite.hpp>
+
+#include <exception>
+#include <iostream>
+
+namespace {
+
+const sf::IntRect figureFrame(15, 13, 32, 36);
+// The feet inside the figure: the box that collides.
+const sf::FloatRect feetBox(8.f, 22.f, 16.f, 16.f);
+// Lifts a figure so that its feet stand centred in its cell.
+const float figureLift = 14.f;
+// Enough draws to find another room whenever one has open floor.
+const int enemyCellDraws = 256;
+const int noRoom = -1;
+
+float cellPixels(int cells) {
+    return static_cast<float>(cells) * static_cast<float>(TileMap::getTileSize());
+}
+
+// The frame loop ends the game on a GenericException only; anything else the
+// level's code throws becomes one, with its message.
+template <typename Action> void reportingFailures(Action action) {
+    try {
+        action();
+    } catch (const GenericException&) {
+        throw;
+    } catch (const std::exception& error) {
+        throw GenericException(error.what());
+    }
+}
+
+} // namespace
+
 SceneManagerDungeon::SceneManagerDungeon(sf::RenderTarget* target, int width, int height,
-                                         int /*mapWidth*/, int /*mapHeight*/, int seed)
-    : SceneManager(target, width, height), seed(seed) {}
+                                         int mapWidth, int mapHeight, int seed)
+    : SceneManagerMoveable(target, width, height, static_cast<unsigned>(mapWidth),
+                           static_cast<unsigned>(mapHeight)),
+      seed(seed), spawnTimer(0.f), tileMaps(), groundLayer(nullptr), figuresLayer(nullptr),
+      topLayer(nullptr) {
+    reportingFailures([&] { buildLevel(mapWidth, mapHeight); });
+}
 
 SceneManagerDungeon::~SceneManagerDungeon() = default;
+
+void SceneManagerDungeon::buildLevel(int mapWidth, int mapHeight) {
+    if (mapWidth < 1 || mapHeight < 1) {
+        throw GenericException("A dungeon level needs at least one cell a side");
+    }
+    // Seeds the random sequence: the level and every draw after it follow the seed.
+    builder = std::make_unique<LevelBuilder>(getMap(), seed);
+    addPartyBars();
+    buildWorldTree();
+    setPartyNode(addFigure(TextureId::MapParty));
+
+    builder->build();
+    const Map& map = getMap();
+    placeOnCell(getPartyNode(), map.startX, map.startY);
+    cameraFollow();
+    addEvent(std::make_unique<MapEventStairs>(false, map.startX, map.startY));
+    addEvent(std::make_unique<MapEventStairs>(true, map.endX, map.endY));
+    spawnChest();
+    for (unsigned layer = 0; layer < tileMaps.size(); ++layer) {
+        LevelBuilder::loadTileMap(map, *tileMaps[layer], layer);
+    }
+    spawnEnemy();
+}
+
+void SceneManagerDungeon::buildWorldTree() {
+    Node* root = setWorldRoot(std::make_unique<Node>());
+    groundLayer = root->addChild(std::make_unique<Node>());
+    figuresLayer = root->addChild(std::make_unique<Node>());
+    root->addChild(takeAnimationLayer());
+    topLayer = root->addChild(std::make_unique<Node>());
+    const Texture* sheet = TextureList::getTexture(TextureId::TileMap);
+    for (unsigned layer = 0; layer < tileMaps.size(); ++layer) {
+        auto* tileMap = new TileMap();
+        tileMap->setTexture(sheet);
+        tileMaps[layer] = tileMap;
+        Node* parent = layer < MapFillDungeon::ObjectTopLayer ? groundLayer : topLayer;
+        parent->addChild(std::make_unique<DrawableNode>(tileMap));
+    }
+}
+
+Node* SceneManagerDungeon::addFigure(int textureId) {
+    const Texture* texture = TextureList::getTexture(textureId);
+    sf::Sprite sprite(*texture, figureFrame);
+    auto* figure =
+        figuresLayer->addChild(std::make_unique<AnimatedNode>(sprite, texture->getFrameCount()));
+    figure->setBoundingBox(feetBox);
+    return figure;
+}
+
+void SceneManagerDungeon::placeOnCell(Node* figure, int x, int y) {
+    figure->translate(cellPixels(x), cellPixels(y) - figureLift);
+}
+
+void SceneManagerDungeon::onUpdate() {
+    reportingFailures([this] {
+        spawnTimer -= GameController::getInstance().getFrameTime();
+        if (spawnTimer <= 0.f) {
+            spawnEnemy();
+        }
+        SceneManagerMoveable::onUpdate();
+    });
+}
+
+void SceneManagerDungeon::spawnChest() {
+    chestCell = builder->addChest();
+    if (!chestCell) {
+        return;
+    }
+    const auto [x, y] = *chestCell;
+    std::cout << "Chest at " << x << " " << y << std::endl;
+    addEvent(std::make_unique<MapEventChest>(x, y));
+}
+
+void SceneManagerDungeon::spawnEnemy() {
+    std::cout << "Spawn Enemy" << std::endl;
+    if (const std::optional<MapRoom::Cell> cell = chooseEnemyCell()) {
+        Node* figure = addFigure(TextureId::MapEnemy);
+        placeOnCell(figure, cell->first, cell->second);
+        addEvent(std::make_unique<MapEventEnemy>(&getMap(), figure, enemySpeed));
+    }
+    restartSpawnTimer();
+}
+
+std::optional<MapRoom::Cell> SceneManagerDungeon::chooseEnemyCell() {
+    const MapRoom::Cell party = getPartyCell();
+    const int partyRoom = roomAt(party);
+    for (int draw = 0; draw < enemyCellDraws; ++draw) {
+        const MapRoom::Cell cell = builder->getGenerator().getRandomRoomCell();
+        if (roomAt(cell) != partyRoom) {
+            return cell;
+        }
+    }
+    // A level of one room (or nearly): as far from the party as it gets.
+    return farthestCellFrom(party);
+}
+
+std::optional<MapRoom::Cell> SceneManagerDungeon::farthestCellFrom(const MapRoom::Cell& from) {
+    std::optional<MapRoom::Cell> farthest;
+    int farthestDistance = 0;
+    for (const auto& room : getMap().getRooms()) {
+        for (const MapRoom::Cell& cell : room.second.getCells()) {
+            const int dx = cell.first - from.first;
+            const int dy = cell.second - from.second;
+            const int distance = dx * dx + dy * dy;
+            if (getMap().getTile(cell.first, cell.second) == Map::Floor &&
+                distance > farthestDistance) {
+                farthest = cell;
+                farthestDistance = distance;
+            }
+        }
+    }
+    return farthest;
+}
+
+MapRoom::Cell SceneManagerDungeon::getPartyCell() {
+    const sf::FloatRect bounds = getPartyNode()->getGlobalBounds();
+    const float cell = static_cast<float>(TileMap::getTileSize());
+    return {truncateToInt((bounds.left + bounds.width / 2.f) / cell),
+            truncateToInt((bounds.top + bounds.height / 2.f) / cell)};
+}
+
+int SceneManagerDungeon::roomAt(const MapRoom::Cell& cell) {
+    Map& map = getMap();
+    const auto x = static_cast<unsigned>(cell.first);
+    const auto y = static_cast<unsigned>(cell.second);
+    return x < map.getWidth() && y < map.getHeight() ? map.getRoomId(x, y) : noRoom;
+}
+
+void SceneManagerDungeon::restartSpawnTimer() {
+    spawnTimer = static_cast<float>(Random::next() % 10 + 10);
+}
 
 int SceneManagerDungeon::getSeed() const {
     return seed;
 }
 
-void SceneManagerDungeon::onUpdate() {}
+float SceneManagerDungeon::getSpawnTimer() const {
+    return spawnTimer;
+}
+
+std::optional<MapRoom::Cell> SceneManagerDungeon::getChestCell() const {
+    return chestCell;
+}
+
+Node* SceneManagerDungeon::getGroundLayer() const {
+    return groundLayer;
+}
+
+Node* SceneManagerDungeon::getFiguresLayer() const {
+    return figuresLayer;
+}
+
+Node* SceneManagerDungeon::getTopLayer() const {
+    return topLayer;
+}

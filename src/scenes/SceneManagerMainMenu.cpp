@@ -1,13 +1,30 @@
 #include "scenes/SceneManagerMainMenu.h"
 
+#include "core/DungeonConfiguration.h"
 #include "core/GameController.h"
 #include "core/Localization.h"
 #include "core/TextureList.h"
 #include "scenegraph/DrawableNode.h"
 #include "scenegraph/MenuNode.h"
+#include "rules/CharacterClass.h"
+#include "rules/ItemFactory.h"
+#include "rules/Party.h"
+#include "rules/PartyMember.h"
 
 #include <SFML/Graphics/RenderWindow.hpp>
 #include <SFML/Graphics/Sprite.hpp>
+
+#include <ctime>
+#include <memory>
+
+namespace {
+
+const int newPartySize = 2;
+const int partyTeam = 0;
+const int startingEquipment = 3;
+const int dungeonDepth = 5;
+
+} // namespace
 
 SceneManagerMainMenu::SceneManagerMainMenu(sf::RenderTarget* target, int width, int height)
     : SceneManager(target, width, height) {
@@ -41,7 +58,23 @@ bool SceneManagerMainMenu::isFinished() {
     return false;
 }
 
-void SceneManagerMainMenu::startGame() {}
+void SceneManagerMainMenu::startGame() {
+    auto party = std::make_unique<Party>();
+    for (int i = 0; i < newPartySize; ++i) {
+        std::unique_ptr<PartyMember> member =
+            CharacterClass::getRandomCharacterClass()->createPartyMember();
+        member->setTeamId(partyTeam);
+        party->addMember(std::move(member));
+    }
+    GameController& controller = GameController::getInstance();
+    controller.setParty(party.release());
+    for (int i = 0; i < startingEquipment; ++i) {
+        controller.getParty()->addItem(ItemFactory::getInstance()->createEquipment(0));
+    }
+    const auto now = static_cast<int>(std::time(nullptr));
+    controller.setDungeonConfiguration(new DungeonConfiguration(dungeonDepth, now));
+    controller.descendLevel();
+}
 
 void SceneManagerMainMenu::quit() {
     auto* window = dynamic_cast<sf::RenderWindow*>(GameController::getInstance().getRenderTarget());

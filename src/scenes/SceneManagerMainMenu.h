@@ -14,8 +14,8 @@ public:
     // The main menu is never popped.
     bool isFinished() override;
 
-    // Starting a run needs the party, its equipment, the dungeon configuration
-    // and the dungeon scenes; until they exist this does nothing.
+    // A new run: a new party of two with three pieces of equipment, a new
+    // five-level dungeon seeded from the clock, and its first level.
     virtual void startGame();
     // Closes the game's window, which ends the frame loop after this frame.
     // Nothing happens when the controller draws into something else.

@@ -134,6 +134,8 @@ TEST_F(MainMenu, DownThenConfirmClosesTheGameWindow) {
 
     tap(sf::Keyboard::Space);
     EXPECT_TRUE(window.isOpen()) << "starting a game leaves the window open";
+    EXPECT_EQ(controller().getDungeonLevel(), 1);
+    controller().returnToMainMenu();
     tap(sf::Keyboard::Down);
     EXPECT_TRUE(window.isOpen());
     tap(sf::Keyboard::Space);
