@@ -28,6 +28,11 @@ const float figureLift = 14.f;
 const int enemyCellDraws = 256;
 const int noRoom = -1;
 
+// A negative size makes an empty map, which the level then refuses.
+unsigned cellCount(int cells) {
+    return cells > 0 ? static_cast<unsigned>(cells) : 0u;
+}
+
 float cellPixels(int cells) {
     return static_cast<float>(cells) * static_cast<float>(TileMap::getTileSize());
 }
@@ -48,8 +53,7 @@ template <typename Action> void reportingFailures(Action action) {
 
 SceneManagerDungeon::SceneManagerDungeon(sf::RenderTarget* target, int width, int height,
                                          int mapWidth, int mapHeight, int seed)
-    : SceneManagerMoveable(target, width, height, static_cast<unsigned>(mapWidth),
-                           static_cast<unsigned>(mapHeight)),
+    : SceneManagerMoveable(target, width, height, cellCount(mapWidth), cellCount(mapHeight)),
       seed(seed), spawnTimer(0.f), tileMaps(), groundLayer(nullptr), figuresLayer(nullptr),
       topLayer(nullptr) {
     reportingFailures([&] { buildLevel(mapWidth, mapHeight); });

@@ -354,8 +354,8 @@ TEST_F(Dungeon, AnEnemyOnThePartyStartsABattleInItsFirstFrame) {
 
 TEST_F(Dungeon, LevelsThatCannotBeBuiltEndTheGameWithAGenericError) {
     const StreamRedirect quiet(std::cout, output);
-    for (const auto& [width, height] :
-         {std::make_pair(0, 5), std::make_pair(1, 1), std::make_pair(2, 2)}) {
+    for (const auto& [width, height] : {std::make_pair(0, 5), std::make_pair(-3, 30),
+                                        std::make_pair(1, 1), std::make_pair(2, 2)}) {
         EXPECT_THROW(OpenDungeon(&target, 640, 480, width, height, 9), GenericException)
             << width << " by " << height;
     }
