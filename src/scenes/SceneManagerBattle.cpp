@@ -181,13 +181,14 @@ void SceneManagerBattle::nextTurn() {
             next = fighter;
         }
     }
+    // Nobody standing: no turn, and nobody left on turn to act.
+    currentEntity = next;
     if (next == nullptr) {
         return;
     }
-    currentEntity = next;
     const float time = next->getTimeToTurn();
-    // A fighter without speed never gets its turn; nobody's timer may run on
-    // by an infinite time.
+    // Only when every living fighter has no speed is the time infinite;
+    // advancing by it would spoil every timer.
     if (std::isfinite(time)) {
         for (Entity* fighter : getFighters()) {
             fighter->advanceTime(time);
