@@ -30,11 +30,11 @@ struct BattleStage {
         controller.setGame(std::make_unique<CaveCrawlGame>());
         auto* party = new Party();
         for (int i = 0; i < 2; ++i) {
-            PartyMember* member = CharacterClass::getCharacterClass(0)->createPartyMember();
+            PartyMember* member =
+                party->addMember(CharacterClass::getCharacterClass(0)->createPartyMember());
             // Faster than the bats: the battle stops at the member's command menu.
             member->setAttribute(BattleEnums::Speed, 1000);
             member->setTeamId(0);
-            party->addMember(member);
         }
         controller.setParty(party);
         std::vector<Entity*> bats;

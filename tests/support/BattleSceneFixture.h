@@ -27,10 +27,10 @@ protected:
 
     // Defense 1, every attribute not named 10.
     PartyMember* addMember(int health = 100, int speed = 10, int strength = 10) {
-        PartyMember* member = CharacterClass::getCharacterClass(0)->createPartyMember();
+        PartyMember* member =
+            party->addMember(CharacterClass::getCharacterClass(0)->createPartyMember());
         member->setAttributes(health, 10, strength, 10, 1, 1, speed);
         member->setTeamId(0);
-        party->addMember(member);
         return member;
     }
 
