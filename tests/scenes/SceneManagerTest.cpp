@@ -75,7 +75,8 @@ TEST_F(SceneManagerTest, WorldScrollsWithTheCameraAndTheGuiStays) {
     target.clear();
     scene.draw();
     image = frame();
-    EXPECT_EQ(image.getPixel(101, 91), sf::Color::Red) << "the camera centre is floored to (320, 250)";
+    EXPECT_EQ(image.getPixel(101, 91), sf::Color::Red)
+        << "the camera centre is floored to (320, 250)";
     EXPECT_EQ(image.getPixel(101, 101), sf::Color::Black);
     EXPECT_EQ(image.getPixel(11, 11), sf::Color::Blue);
     EXPECT_EQ(target.getView().getCenter(), target.getDefaultView().getCenter())
@@ -101,7 +102,8 @@ TEST_F(SceneManagerTest, FinishedAnimationsAreRemovedAndEveryOtherAdvancesOnce) 
     scene->addAnimation(nullptr);
 
     controller().tick();
-    EXPECT_EQ(log, (std::vector<std::string>{"a start", "b start", "c start"}));
+    // a and b finish on their end time: their running parts end as they go.
+    EXPECT_EQ(log, (std::vector<std::string>{"a start", "a end", "b start", "b end", "c start"}));
     EXPECT_EQ(scene->updates, 1);
 
     log.clear();
