@@ -9,6 +9,7 @@
 #include <SFML/System/Vector2.hpp>
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
