@@ -83,7 +83,8 @@ TEST_P(DamagedStartupFile, EndsTheGameWithItsMessageAndStatusOne) {
 
         ASSERT_TRUE(game.exited) << kind.name;
         EXPECT_EQ(game.status, 1) << kind.name;
-        EXPECT_EQ(lastLine(game.standardError), std::string(GetParam().message) + "\n")
+        // Where the font is missing, a hint on where the game looked follows.
+        EXPECT_EQ(lastLine(game.standardError).rfind(GetParam().message, 0), 0u)
             << kind.name << ": " << game.standardError;
         EXPECT_EQ(game.standardOutput, "") << kind.name;
     }

@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -20,20 +21,28 @@ namespace fs = std::filesystem;
 using damaged_assets::Damage;
 using damaged_assets::DamageKind;
 
-// Runs load inside a copy of the test assets in which every data file is
-// damaged the same way; returns the message it failed with, or "no error".
-std::string failureInDamagedFolder(const DamageKind& kind, const std::function<void()>& load) {
+// Inside a copy of the test assets in which every data file is damaged the
+// same way, tries each load; their messages, or "no error".
+std::vector<std::string> failuresInDamagedFolder(const DamageKind& kind,
+                                                 const std::vector<std::function<void()>>& loads) {
     const damaged_assets::Folder folder("in-process", damaged_assets::everyDataFile(), kind.damage);
     const fs::path previous = fs::current_path();
     fs::current_path(folder.path);
-    std::string message = "no error";
-    try {
-        load();
-    } catch (const GenericException& error) {
-        message = error.what();
+    std::vector<std::string> messages;
+    for (const auto& load : loads) {
+        messages.emplace_back("no error");
+        try {
+            load();
+        } catch (const GenericException& error) {
+            messages.back() = error.what();
+        }
     }
     fs::current_path(previous);
-    return message;
+    return messages;
+}
+
+std::string failureInDamagedFolder(const DamageKind& kind, const std::function<void()>& load) {
+    return failuresInDamagedFolder(kind, {load}).front();
 }
 
 TEST(DamagedData, FontThatCannotDrawTheTitleIsRefused) {
@@ -45,14 +54,17 @@ TEST(DamagedData, FontThatCannotDrawTheTitleIsRefused) {
 }
 
 TEST(DamagedData, EveryPictureFailsWithItsPath) {
+    const std::string prefix = "Could not load Texture: texture/";
     for (const DamageKind& kind : damaged_assets::everyDamage()) {
+        std::vector<std::function<void()>> loads;
         for (int id = TextureId::TileMap; id <= TextureId::EquipmentSelected; ++id) {
-            const std::string message =
-                failureInDamagedFolder(kind, [id] { TextureList::getTexture(id); });
-            EXPECT_EQ(message.rfind("Could not load Texture: texture/", 0), 0u)
-                << kind.name << ", id " << id << ": " << message;
-            EXPECT_GT(message.size(), std::string("Could not load Texture: texture/").size())
-                << kind.name << ", id " << id;
+            loads.emplace_back([id] { TextureList::getTexture(id); });
+        }
+        const std::vector<std::string> messages = failuresInDamagedFolder(kind, loads);
+        for (std::size_t id = 0; id < messages.size(); ++id) {
+            EXPECT_EQ(messages[id].rfind(prefix, 0), 0u)
+                << kind.name << ", id " << id << ": " << messages[id];
+            EXPECT_GT(messages[id].size(), prefix.size()) << kind.name << ", id " << id;
         }
     }
 }
