@@ -1,6 +1,7 @@
 #include "app/Application.h"
 
 #include "app/CaveCrawlGame.h"
+#include "app/DataFolder.h"
 #include "core/GameController.h"
 #include "core/GenericException.h"
 #include "core/Localization.h"
@@ -9,6 +10,7 @@
 
 #include <SFML/Graphics/RenderWindow.hpp>
 #include <SFML/Graphics/View.hpp>
+#include <SFML/System/Clock.hpp>
 #include <SFML/Window/Event.hpp>
 
 #include <ctime>
@@ -24,8 +26,8 @@ std::unique_ptr<sf::RenderWindow> openWindow(GameController& controller) {
     auto window = std::make_unique<sf::RenderWindow>(
         sf::VideoMode(static_cast<unsigned>(width), static_cast<unsigned>(height), 32), title,
         sf::Style::Titlebar | sf::Style::Resize | sf::Style::Close);
-    window->setView(sf::View(sf::FloatRect(0.f, 0.f, static_cast<float>(width),
-                                           static_cast<float>(height))));
+    window->setView(
+        sf::View(sf::FloatRect(0.f, 0.f, static_cast<float>(width), static_cast<float>(height))));
     window->setVerticalSyncEnabled(true);
     return window;
 }
@@ -34,8 +36,14 @@ std::unique_ptr<sf::RenderWindow> openWindow(GameController& controller) {
 
 Application::~Application() = default;
 
+void Application::setFrameLimit(int framesPerSecond) {
+    pacer.setFrameLimit(framesPerSecond);
+}
+
 int Application::run() {
     Random::seed(static_cast<std::uint32_t>(std::time(nullptr)));
+    const DataFolder dataFolder = DataFolder::forThisProgram();
+    const bool dataFound = dataFolder.enter();
 
     std::unique_ptr<sf::RenderWindow> window;
     GameController* controller = nullptr;
@@ -48,7 +56,12 @@ int Application::run() {
         controller->pushScene(std::make_unique<SceneManagerMainMenu>(
             window.get(), controller->getWidth(), controller->getHeight()));
     } catch (const GenericException& error) {
-        std::cerr << error.what() << std::endl;
+        std::cerr << error.what();
+        if (!dataFound) {
+            std::cerr << " Looked in: " << dataFolder.describeCandidates()
+                      << ". Start the game inside its assets folder or install it.";
+        }
+        std::cerr << std::endl;
         return 1;
     }
 
@@ -57,6 +70,7 @@ int Application::run() {
 
 int Application::runFrameLoop(sf::RenderWindow& window) {
     GameController& controller = GameController::getInstance();
+    sf::Clock frameClock;
     try {
         while (window.isOpen()) {
             sf::Event event;
@@ -67,6 +81,11 @@ int Application::runFrameLoop(sf::RenderWindow& window) {
             }
             controller.tick();
             window.display();
+            if (pacer.addFrame(frameClock.restart())) {
+                // Vertical sync is not honoured here; the two must not be mixed.
+                window.setVerticalSyncEnabled(false);
+                window.setFramerateLimit(static_cast<unsigned>(pacer.getFrameLimit()));
+            }
         }
     } catch (const GenericException& error) {
         std::cout << error.what() << std::endl;
