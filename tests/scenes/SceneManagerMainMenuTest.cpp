@@ -97,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, MainMenuEntries, ::testing::ValuesIn(entryCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MainMenu, PictureIsCentredWithTheCursorUnderTheSelectedEntry) {
-    auto* scene = pushScene<SceneManagerMainMenu>(&target, 640, 480);
+    pushScene<SceneManagerMainMenu>(&target, 640, 480);
     controller().tick();
     sf::Image image = frame();
     // The picture spans (120, 140) to (520, 340); the cursor picture its first 384 columns.
