@@ -178,7 +178,11 @@ std::uint32_t Application::chooseSeed() const {
     if (input.isReplaying()) {
         return input.getReplaySeed();
     }
-    return options.seed ? *options.seed : static_cast<std::uint32_t>(std::time(nullptr));
+    if (options.seed) {
+        return *options.seed;
+    }
+    // Kept within what --seed takes, so that the printed seed can always be played again.
+    return static_cast<std::uint32_t>(std::time(nullptr)) & Options::maxSeed;
 }
 
 int Application::finishRun(GameController& controller) {

@@ -95,7 +95,8 @@ std::uint32_t ReplayReader::readSeed() {
 
 bool ReplayReader::readFrames(Replay& replay) {
     if (!nextLine()) {
-        fail("the replay ends without its \"end\" line (the file is cut short)");
+        fail("the replay ends without its \"end\" line after " +
+             std::to_string(replay.getFrameCount()) + " frames (the file is cut short)");
     }
     const std::vector<std::string> words = splitWords(line);
     if (!words.empty() && words[0] == "end") {

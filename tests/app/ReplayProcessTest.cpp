@@ -154,8 +154,9 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenFile{"Missing", nullptr, ": cannot open the replay file"},
         BrokenFile{"Truncated", "cavecrawl-replay 1\nseed 42\n16667 -\n16667 Do",
                    ":4: unknown key \"Do\" in \"Do\""},
-        BrokenFile{"CutBeforeTheEnd", "cavecrawl-replay 1\nseed 42\n16667 - *9\n",
-                   ":4: the replay ends without its \"end\" line (the file is cut short)"},
+        BrokenFile{
+            "CutBeforeTheEnd", "cavecrawl-replay 1\nseed 42\n16667 - *9\n",
+            ":4: the replay ends without its \"end\" line after 9 frames (the file is cut short)"},
         BrokenFile{"Garbage",
                    "\x7f"
                    "ELF\x02\x01\x01 garbage\n",

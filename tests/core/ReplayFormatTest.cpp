@@ -129,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenReplay{"SeedTooLarge", "cavecrawl-replay 1\nseed 4294967296\n",
                      "replay.txt:2: expected \"seed"},
         BrokenReplay{"CutBeforeTheEnd", header + "16667 - *3\n16667 Down\n",
-                     "replay.txt:5: the replay ends without its \"end\" line"},
+                     "replay.txt:5: the replay ends without its \"end\" line after 4 frames"},
         BrokenReplay{"CutInsideALine", header + "16667 - *3\n166", "replay.txt:5: the replay ends"},
         BrokenReplay{"EndCountsOtherFrames", header + "16667 - *3\nend 2\n",
                      "replay.txt:4: the end line counts 2 frames but the replay holds 3"},
