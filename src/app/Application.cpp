@@ -74,30 +74,12 @@ int Application::run() {
     if (inputStatus != 0) {
         return inputStatus;
     }
-
-    std::unique_ptr<sf::RenderWindow> window;
-    std::unique_ptr<sf::RenderTexture> texture;
     GameController* controller = nullptr;
     try {
         controller = &GameController::getInstance();
         Localization::getInstance();
         controller->seedRun(seed);
-        if (options.headless) {
-            texture = openOffscreenPicture(*controller);
-            controller->setRenderTarget(texture.get());
-        } else {
-            window = openWindow(*controller);
-            controller->setRenderTarget(window.get());
-        }
-        controller->setGame(std::make_unique<CaveCrawlGame>());
-        if (options.headless) {
-            controller->pushScene(std::make_unique<OffscreenMainMenu>(
-                texture.get(), controller->getWidth(), controller->getHeight(),
-                [this] { quitRequested = true; }));
-        } else {
-            controller->pushScene(std::make_unique<SceneManagerMainMenu>(
-                window.get(), controller->getWidth(), controller->getHeight()));
-        }
+        openScreen(*controller);
     } catch (const GenericException& error) {
         std::cerr << error.what() << std::endl;
         return 1;
@@ -107,7 +89,7 @@ int Application::run() {
     std::cout << "Seed: " << seed << std::endl;
     input.install(*controller);
     handleStopRequests();
-    const int status = options.headless ? runOffscreen(*texture) : runFrameLoop(*window);
+    const int status = window ? runFrameLoop(*window) : runOffscreen(*texture);
     input.uninstall(*controller);
     const int finishStatus = finishRun(*controller);
     return status != 0 ? status : finishStatus;
@@ -151,6 +133,25 @@ int Application::runOffscreen(sf::RenderTexture& texture) {
         std::cout << error.what() << std::endl;
     }
     return 0;
+}
+
+void Application::openScreen(GameController& controller) {
+    const int width = controller.getWidth();
+    const int height = controller.getHeight();
+    if (options.headless) {
+        texture = openOffscreenPicture(controller);
+        controller.setRenderTarget(texture.get());
+    } else {
+        window = openWindow(controller);
+        controller.setRenderTarget(window.get());
+    }
+    controller.setGame(std::make_unique<CaveCrawlGame>());
+    if (options.headless) {
+        controller.pushScene(std::make_unique<OffscreenMainMenu>(texture.get(), width, height,
+                                                                 [this] { quitRequested = true; }));
+    } else {
+        controller.pushScene(std::make_unique<SceneManagerMainMenu>(window.get(), width, height));
+    }
 }
 
 int Application::prepareInput() {

@@ -4,6 +4,7 @@
 #include "app/Options.h"
 
 #include <cstdint>
+#include <memory>
 
 class GameController;
 
@@ -38,6 +39,9 @@ public:
     int runOffscreen(sf::RenderTexture& texture);
 
 private:
+    // Opens the window, or for a headless run the off-screen picture, and
+    // pushes the main menu.
+    void openScreen(GameController& controller);
     // Closes the window on its close button, Ctrl+C or a terminate request.
     void handleEvents(sf::RenderWindow& window);
     // Reads the replay, settles the run's seed and opens the recording.
@@ -50,6 +54,9 @@ private:
 
     Options options;
     FrameInput input;
+    // One of the two, once the game started.
+    std::unique_ptr<sf::RenderWindow> window;
+    std::unique_ptr<sf::RenderTexture> texture;
     // Taken once, so that the seed printed, recorded and used are one.
     std::uint32_t seed;
     bool quitRequested;
