@@ -12,6 +12,7 @@
 #include "scenes/SceneManagerMessage.h"
 
 #include <sstream>
+#include <vector>
 
 namespace {
 
@@ -62,14 +63,15 @@ std::string RunSummary::describeScene(Scene* scene) {
 
 std::string RunSummary::describeParty(GameController& controller) {
     const Party* party = controller.getParty();
-    if (party == nullptr || (party->getMembers().empty() && party->getFallen().empty())) {
+    if (party == nullptr) {
         return "none";
     }
+    std::vector<PartyMember*> everyone = party->getMembers();
+    const std::vector<PartyMember*> fallen = party->getFallen();
+    everyone.insert(everyone.end(), fallen.begin(), fallen.end());
     std::string text;
-    for (const auto* group : {&party->getMembers(), &party->getFallen()}) {
-        for (PartyMember* member : *group) {
-            text += (text.empty() ? "" : "; ") + describeMember(*member);
-        }
+    for (PartyMember* member : everyone) {
+        text += (text.empty() ? "" : "; ") + describeMember(*member);
     }
-    return text;
+    return text.empty() ? "none" : text;
 }
