@@ -19,6 +19,11 @@ public:
     // next() / 32767 in single precision, from 0 to 1 inclusive.
     static float fraction();
 
+    // Draws made since the program started; seeding does not reset it. Lets
+    // benchmarks tell the work the sequence itself asks for from the rest.
+    static std::uint64_t getDrawCount();
+
 private:
     static std::uint32_t state;
+    static std::uint64_t drawCount;
 };
