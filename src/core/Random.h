@@ -19,6 +19,15 @@ public:
     // next() / 32767 in single precision, from 0 to 1 inclusive.
     static float fraction();
 
+    // Moves the sequence on as if `count` draws were made, at the cost of a
+    // few dozen steps whatever the count. They count as draws.
+    static void skip(std::uint64_t count);
+
+    // Where the last draw of 0 falls among the next `count` draws (0 being
+    // the very next one), or -1 when none of them is 0. The sequence does not
+    // move. Costs a few dozen steps, plus a table built on first use.
+    static std::int64_t findLastZero(std::uint32_t count);
+
     // Draws made since the program started; seeding does not reset it. Lets
     // benchmarks tell the work the sequence itself asks for from the rest.
     static std::uint64_t getDrawCount();
