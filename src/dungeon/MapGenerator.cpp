@@ -214,7 +214,8 @@ void MapGenerator::connectRegions(bool tunnel, int tolerance) {
         x = drawX();
         y = drawY();
         if (misses > 30) {
-            focusOnUnjoined(work, x, y);
+            // Too many misses: aim at a random unjoined cell instead.
+            work.pickUnjoined(x, y);
         }
     }
 }
@@ -280,27 +281,9 @@ MapGenerator::Cell MapGenerator::chooseMainRegion(RegionGrid& work) {
         }
         ++divisor;
     }
-    std::optional<Cell> first;
-    work.forEachUnjoined([&first](int x, int y) {
-        if (!first) {
-            first = Cell(x, y);
-        }
-    });
-    return *first;
-}
-
-void MapGenerator::focusOnUnjoined(RegionGrid& work, int& x, int& y) const {
-    // One draw per unjoined cell makes this the costly step on large maps;
-    // "draw mod count is 0" is tested with one multiplication instead of a
-    // division (Lemire's divisibility test, exact for 32-bit values).
-    const auto unjoined = static_cast<std::uint64_t>(work.getUnjoinedCount());
-    const std::uint64_t inverse = UINT64_MAX / unjoined + 1;
-    work.forEachUnjoined([&](int cellX, int cellY) {
-        if (static_cast<std::uint64_t>(Random::next()) * inverse <= inverse - 1) {
-            x = cellX;
-            y = cellY;
-        }
-    });
+    Cell first;
+    work.locateUnjoined(0, first.first, first.second);
+    return first;
 }
 
 std::optional<MapGenerator::Cell> MapGenerator::findDigEnd(const RegionGrid& work, int x, int y,

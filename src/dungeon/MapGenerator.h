@@ -67,8 +67,6 @@ private:
     int countWalls(const std::vector<unsigned char>& walls, int x, int y) const;
 
     Cell chooseMainRegion(RegionGrid& work);
-    // Moves (x, y) onto a random unjoined cell, after too many misses.
-    void focusOnUnjoined(RegionGrid& work, int& x, int& y) const;
     std::optional<Cell> findDigEnd(const RegionGrid& work, int x, int y, int dx, int dy,
                                    bool tunnel) const;
     void openWall(RegionGrid& work, int x, int y);
