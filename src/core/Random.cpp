@@ -131,6 +131,47 @@ std::int64_t Random::findLastZero(std::uint32_t count) {
     return static_cast<std::int64_t>(found - first);
 }
 
+std::int64_t Random::drawForLastMultiple(std::uint32_t count, std::uint32_t divisor) {
+    if (divisor > static_cast<std::uint32_t>(max)) {
+        const std::int64_t last = findLastZero(count);
+        skip(count);
+        return last;
+    }
+    // "draw mod divisor is 0" tested with one multiplication instead of a
+    // division (Lemire's divisibility test, exact for 32-bit values).
+    const std::uint64_t inverse = UINT64_MAX / divisor + 1;
+    const auto isMultiple = [inverse](std::uint32_t draw) {
+        return static_cast<std::uint64_t>(draw) * inverse <= inverse - 1;
+    };
+    const auto drawOf = [](std::uint32_t reached) { return (reached / 65536u) % 32768u; };
+    // Four interleaved runs, each four steps apart, so that the multiplications
+    // of neighbouring draws do not wait for each other.
+    const Steps four = powers().steps[2];
+    std::uint32_t lanes[4];
+    lanes[0] = state * multiplier + increment;
+    for (int lane = 1; lane < 4; ++lane) {
+        lanes[lane] = lanes[lane - 1] * multiplier + increment;
+    }
+    std::int64_t last = -1;
+    std::uint32_t position = 0;
+    for (; position + 4 <= count; position += 4) {
+        for (int lane = 0; lane < 4; ++lane) {
+            if (isMultiple(drawOf(lanes[lane]))) {
+                last = position + lane;
+            }
+            lanes[lane] = four.apply(lanes[lane]);
+        }
+    }
+    // The lanes now hold the states of draws position to position + 3.
+    for (int lane = 0; position < count; ++position, ++lane) {
+        if (isMultiple(drawOf(lanes[lane]))) {
+            last = position;
+        }
+    }
+    skip(count);
+    return last;
+}
+
 std::uint64_t Random::getDrawCount() {
     return drawCount;
 }

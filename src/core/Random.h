@@ -28,6 +28,13 @@ public:
     // move. Costs a few dozen steps, plus a table built on first use.
     static std::int64_t findLastZero(std::uint32_t count);
 
+    // Makes `count` draws and tells where the last multiple of `divisor` (1 or
+    // more)
+    // fell among them (0 for the first), or -1 when none was. A divisor
+    // beyond the largest draw leaves only 0, and then the draws are skipped
+    // rather than made one by one.
+    static std::int64_t drawForLastMultiple(std::uint32_t count, std::uint32_t divisor);
+
     // Draws made since the program started; seeding does not reset it. Lets
     // benchmarks tell the work the sequence itself asks for from the rest.
     static std::uint64_t getDrawCount();

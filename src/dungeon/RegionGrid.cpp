@@ -51,29 +51,14 @@ void RegionGrid::locateUnjoined(int rank, int& x, int& y) const {
 }
 
 void RegionGrid::pickUnjoined(int& x, int& y) const {
-    const int count = unjoined.size();
-    if (count > Random::max) {
-        // Only a draw of 0 is a multiple of a count beyond the largest draw,
-        // so the last 0 ahead decides, and the draws themselves can be
-        // skipped: on a large map this pick would otherwise cost a draw per
-        // unjoined cell every time the digging loses its way.
-        const std::int64_t last = Random::findLastZero(static_cast<std::uint32_t>(count));
-        Random::skip(static_cast<std::uint64_t>(count));
-        if (last >= 0) {
-            locateUnjoined(static_cast<int>(last), x, y);
-        }
-        return;
+    // Only where the last hit falls matters, so the draws need not walk the
+    // cells; on a large map this pick would otherwise cost a cell visit per
+    // draw every time the digging loses its way.
+    const auto count = static_cast<std::uint32_t>(unjoined.size());
+    const std::int64_t last = Random::drawForLastMultiple(count, count);
+    if (last >= 0) {
+        locateUnjoined(static_cast<int>(last), x, y);
     }
-    // "draw mod count is 0" tested with one multiplication instead of a
-    // division (Lemire's divisibility test, exact for 32-bit values).
-    const auto divisor = static_cast<std::uint64_t>(count);
-    const std::uint64_t inverse = UINT64_MAX / divisor + 1;
-    forEachUnjoined([&](int cellX, int cellY) {
-        if (static_cast<std::uint64_t>(Random::next()) * inverse <= inverse - 1) {
-            x = cellX;
-            y = cellY;
-        }
-    });
 }
 
 int RegionGrid::indexOf(int x, int y) const {

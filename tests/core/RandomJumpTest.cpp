@@ -69,6 +69,45 @@ INSTANTIATE_TEST_SUITE_P(Windows, RandomWindow,
                              Window{7, 1, true, 1}, Window{7, 65537, true, 100000},
                              Window{123456, 999999, true, 40000}));
 
+struct Multiples {
+    std::uint32_t seed;
+    std::uint32_t count;
+    std::uint32_t divisor;
+};
+
+class RandomMultiples : public testing::TestWithParam<Multiples> {};
+
+TEST_P(RandomMultiples, FindsTheLastMultipleLikeDrawingOneAtATime) {
+    const Multiples& draws = GetParam();
+    Random::seed(draws.seed);
+    std::int64_t last = -1;
+    for (std::uint32_t i = 0; i < draws.count; ++i) {
+        if (Random::next() % static_cast<int>(draws.divisor) == 0) {
+            last = i;
+        }
+    }
+    const int after = Random::next();
+
+    Random::seed(draws.seed);
+    const std::uint64_t drawsBefore = Random::getDrawCount();
+    EXPECT_EQ(Random::drawForLastMultiple(draws.count, draws.divisor), last);
+    EXPECT_EQ(Random::getDrawCount(), drawsBefore + draws.count);
+    EXPECT_EQ(Random::next(), after);
+}
+
+INSTANTIATE_TEST_SUITE_P(Draws, RandomMultiples,
+                         testing::Values(
+                             // Counts around the four draws handled at once, every draw a hit.
+                             Multiples{5, 0, 1}, Multiples{5, 1, 1}, Multiples{5, 3, 1},
+                             Multiples{5, 4, 1}, Multiples{5, 7, 1},
+                             // Hits in any of the four places, then none near the end.
+                             Multiples{1, 9, 3}, Multiples{2, 10, 3}, Multiples{3, 11, 3},
+                             Multiples{4, 13, 3}, Multiples{1, 10, 40000},
+                             // Long runs with rare hits, and divisors on both sides of the
+                             // largest draw.
+                             Multiples{17, 5000, 4999}, Multiples{18, 40000, 32767},
+                             Multiples{19, 40000, 32768}, Multiples{20, 150000, 150000}));
+
 TEST(Random, SkippingAWholeCycleComesBackToTheSameDraws) {
     Random::seed(99);
     const int first = Random::next();
