@@ -338,14 +338,23 @@ void MapGenerator::carveTunnel(RegionGrid& work, Cell end, int dx, int dy) {
 
 bool MapGenerator::canDigAnywhere(RegionGrid& work, bool tunnel) const {
     static constexpr int steps[4][2] = {{0, -1}, {0, 1}, {-1, 0}, {1, 0}};
-    bool found = false;
-    work.forEachUnjoined([&](int x, int y) {
-        for (int direction = 0; direction < 4 && !found; ++direction) {
-            found = findDigEnd(work, x, y, steps[direction][0], steps[direction][1], tunnel)
-                        .has_value();
+    return work.anyUnjoined([&](int x, int y) {
+        for (const auto& [dx, dy] : steps) {
+            const int nextX = x + dx;
+            const int nextY = y + dy;
+            // A dig walks through its own run of unjoined cells first, so every
+            // cell of the run ends where the last one does: trying only the
+            // last keeps the check from walking each run once per cell.
+            if (nextX >= 0 && nextY >= 0 && nextX < width && nextY < height &&
+                work.get(nextX, nextY) == RegionGrid::Unjoined) {
+                continue;
+            }
+            if (findDigEnd(work, x, y, dx, dy, tunnel)) {
+                return true;
+            }
         }
+        return false;
     });
-    return found;
 }
 
 bool MapGenerator::isHopeless(RegionGrid& work, bool tunnel, std::int64_t idle) const {

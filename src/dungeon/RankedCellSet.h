@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -24,6 +25,9 @@ public:
     // Calls visit(cell) for every member in ascending order. The set must not
     // change during the visit.
     template <typename Visit> void forEach(Visit visit) const;
+    // Whether test(cell) holds for a member; tries them in ascending order and
+    // stops at the first that passes.
+    template <typename Test> bool any(Test test) const;
 
 private:
     static constexpr int levelBits = 6;
@@ -39,6 +43,13 @@ private:
 };
 
 template <typename Visit> void RankedCellSet::forEach(Visit visit) const {
+    any([&visit](int cell) {
+        visit(cell);
+        return false;
+    });
+}
+
+template <typename Test> bool RankedCellSet::any(Test test) const {
     const std::vector<int>& groups = counts.front();
     const std::size_t words = bits.size();
     for (std::size_t group = 0; group < groups.size(); ++group) {
@@ -48,8 +59,11 @@ template <typename Visit> void RankedCellSet::forEach(Visit visit) const {
         const std::size_t end = std::min(words, (group + 1) << levelBits);
         for (std::size_t word = group << levelBits; word < end; ++word) {
             for (std::uint64_t rest = bits[word]; rest != 0; rest &= rest - 1) {
-                visit(static_cast<int>(word << levelBits) + __builtin_ctzll(rest));
+                if (test(static_cast<int>(word << levelBits) + __builtin_ctzll(rest))) {
+                    return true;
+                }
             }
         }
     }
+    return false;
 }

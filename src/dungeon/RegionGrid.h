@@ -40,6 +40,9 @@ public:
     // Calls visit(x, y) for every unjoined cell in scan order. The grid must
     // not change during the visit.
     template <typename Visit> void forEachUnjoined(Visit visit) const;
+    // Whether test(x, y) holds for an unjoined cell; tries them in scan order
+    // and stops at the first that passes.
+    template <typename Test> bool anyUnjoined(Test test) const;
 
 private:
     int indexOf(int x, int y) const;
@@ -52,4 +55,8 @@ private:
 
 template <typename Visit> void RegionGrid::forEachUnjoined(Visit visit) const {
     unjoined.forEach([this, &visit](int index) { visit(index / height, index % height); });
+}
+
+template <typename Test> bool RegionGrid::anyUnjoined(Test test) const {
+    return unjoined.any([this, &test](int index) { return test(index / height, index % height); });
 }
