@@ -198,6 +198,7 @@ void MapGenerator::connectRegions(bool tunnel, int tolerance) {
     const int allowed = std::max(tolerance, 0);
     // Rounds since the work grid last changed.
     std::int64_t idle = 0;
+    bool digPossible = true;
     while (true) {
         ++idle;
         if (work.get(x, y) == RegionGrid::Unjoined) {
@@ -206,7 +207,7 @@ void MapGenerator::connectRegions(bool tunnel, int tolerance) {
             }
             misses = 0;
         }
-        if (work.getUnjoinedCount() <= allowed || isHopeless(work, tunnel, idle)) {
+        if (work.getUnjoinedCount() <= allowed || isHopeless(work, tunnel, idle, digPossible)) {
             wallUnjoined(work);
             return;
         }
@@ -357,13 +358,19 @@ bool MapGenerator::canDigAnywhere(RegionGrid& work, bool tunnel) const {
     });
 }
 
-bool MapGenerator::isHopeless(RegionGrid& work, bool tunnel, std::int64_t idle) const {
-    // Each check walks from every unjoined cell, so it is made only after
-    // 1024, 2048, 4096... rounds without a change.
+bool MapGenerator::isHopeless(RegionGrid& work, bool tunnel, std::int64_t idle,
+                              bool& digPossible) const {
+    // Checked only after 1024, 2048, 4096... rounds without a change.
     if (idle < 1024 || (idle & (idle - 1)) != 0) {
         return false;
     }
-    if (!canDigAnywhere(work, tunnel)) {
+    // The grid stays as it is while nothing changes, and with it whether a dig
+    // could change it: the walk from every unjoined run is made once per idle
+    // spell, not at every check.
+    if (idle == 1024) {
+        digPossible = canDigAnywhere(work, tunnel);
+    }
+    if (!digPossible) {
         // No dig can change the grid any more: the unjoined floor (on the
         // outer ring, or out of every tunnel's line) would be waited for forever.
         return true;

@@ -72,7 +72,8 @@ private:
     void openWall(RegionGrid& work, int x, int y);
     void carveTunnel(RegionGrid& work, Cell end, int dx, int dy);
     bool canDigAnywhere(RegionGrid& work, bool tunnel) const;
-    bool isHopeless(RegionGrid& work, bool tunnel, std::int64_t idle) const;
+    // digPossible carries what the first check of an idle spell found.
+    bool isHopeless(RegionGrid& work, bool tunnel, std::int64_t idle, bool& digPossible) const;
     void wallUnjoined(RegionGrid& work);
 
     void connectNeighbouringRooms(const MapGeneratorUtil::Grid& labels);
