@@ -7,7 +7,6 @@
 #include <SFML/Graphics/Color.hpp>
 #include <benchmark/benchmark.h>
 
-#include <cstdint>
 #include <iostream>
 #include <sstream>
 
@@ -32,30 +31,5 @@ void DungeonLevel30x30(benchmark::State& state) {
     }
 }
 BENCHMARK(DungeonLevel30x30)->Unit(benchmark::kMicrosecond);
-
-// A large cave: generateLarge and findRooms, n cells a side. The cost should
-// grow with the number of cells, so the time per cell stays about flat.
-void LargeCave(benchmark::State& state) {
-    const StreamRedirect quiet(std::cout);
-    const auto side = static_cast<unsigned>(state.range(0));
-    int seed = 1;
-    for (auto _ : state) {
-        Map map(side, side);
-        MapGenerator generator(map, seed++);
-        generator.generateLarge(0.45f);
-        generator.findRooms();
-        benchmark::DoNotOptimize(map.getRooms().size());
-    }
-    state.SetComplexityN(static_cast<std::int64_t>(side) * side);
-    state.counters["ns/cell"] = benchmark::Counter(static_cast<double>(side) * side,
-                                                   benchmark::Counter::kIsIterationInvariantRate |
-                                                       benchmark::Counter::kInvert);
-}
-BENCHMARK(LargeCave)
-    ->Arg(256)
-    ->Arg(512)
-    ->Arg(1024)
-    ->Unit(benchmark::kMillisecond)
-    ->Complexity(benchmark::oN);
 
 } // namespace

@@ -1,21 +1,44 @@
 #include "app/Application.h"
 
 #include "app/CaveCrawlGame.h"
+#include "app/DataFolder.h"
+#include "app/OffscreenMainMenu.h"
+#include "app/RunSummary.h"
 #include "core/GameController.h"
 #include "core/GenericException.h"
+#include "core/InvalidArgumentException.h"
 #include "core/Localization.h"
-#include "core/Random.h"
 #include "scenes/SceneManagerMainMenu.h"
 
+#include <SFML/Graphics/RenderTexture.hpp>
 #include <SFML/Graphics/RenderWindow.hpp>
 #include <SFML/Graphics/View.hpp>
+#include <SFML/System/Clock.hpp>
 #include <SFML/Window/Event.hpp>
 
+#include <csignal>
 #include <ctime>
 #include <iostream>
 #include <memory>
+#include <utility>
 
 namespace {
+
+volatile std::sig_atomic_t stopRequested = 0;
+
+// Ctrl+C or a terminate request ends the run like the window's close button,
+// so that a recording is finished properly. A second request ends the
+// process at once.
+void requestStop(int signalNumber) {
+    stopRequested = 1;
+    std::signal(signalNumber, SIG_DFL);
+}
+
+void handleStopRequests() {
+    stopRequested = 0;
+    std::signal(SIGINT, requestStop);
+    std::signal(SIGTERM, requestStop);
+}
 
 std::unique_ptr<sf::RenderWindow> openWindow(GameController& controller) {
     const int width = controller.getWidth();
@@ -24,52 +47,174 @@ std::unique_ptr<sf::RenderWindow> openWindow(GameController& controller) {
     auto window = std::make_unique<sf::RenderWindow>(
         sf::VideoMode(static_cast<unsigned>(width), static_cast<unsigned>(height), 32), title,
         sf::Style::Titlebar | sf::Style::Resize | sf::Style::Close);
-    window->setView(sf::View(sf::FloatRect(0.f, 0.f, static_cast<float>(width),
-                                           static_cast<float>(height))));
+    window->setView(
+        sf::View(sf::FloatRect(0.f, 0.f, static_cast<float>(width), static_cast<float>(height))));
     window->setVerticalSyncEnabled(true);
     return window;
 }
 
+std::unique_ptr<sf::RenderTexture> openOffscreenPicture(GameController& controller) {
+    auto texture = std::make_unique<sf::RenderTexture>();
+    if (!texture->create(static_cast<unsigned>(controller.getWidth()),
+                         static_cast<unsigned>(controller.getHeight()))) {
+        throw InvalidArgumentException("Could not create the off-screen picture");
+    }
+    return texture;
+}
+
 } // namespace
+
+Application::Application() : Application(Options()) {}
+
+Application::Application(Options options)
+    : options(std::move(options)), seed(0), quitRequested(false) {}
 
 Application::~Application() = default;
 
-int Application::run() {
-    Random::seed(static_cast<std::uint32_t>(std::time(nullptr)));
+void Application::setFrameLimit(int framesPerSecond) {
+    pacer.setFrameLimit(framesPerSecond);
+}
 
-    std::unique_ptr<sf::RenderWindow> window;
+int Application::run() {
+    const int inputStatus = prepareInput();
+    if (inputStatus != 0) {
+        return inputStatus;
+    }
+    // Only now: the replay and recording files are named from where the game started.
+    const DataFolder dataFolder = DataFolder::forThisProgram();
+    const bool dataFound = dataFolder.enter();
+
     GameController* controller = nullptr;
     try {
         controller = &GameController::getInstance();
         Localization::getInstance();
-        window = openWindow(*controller);
-        controller->setRenderTarget(window.get());
-        controller->setGame(std::make_unique<CaveCrawlGame>());
-        controller->pushScene(std::make_unique<SceneManagerMainMenu>(
-            window.get(), controller->getWidth(), controller->getHeight()));
+        controller->seedRun(seed);
+        openScreen(*controller);
     } catch (const GenericException& error) {
-        std::cerr << error.what() << std::endl;
+        std::cerr << error.what();
+        if (!dataFound) {
+            std::cerr << " Looked in: " << dataFolder.describeCandidates()
+                      << ". Start the game inside its assets folder or install it.";
+        }
+        std::cerr << std::endl;
         return 1;
     }
 
-    return runFrameLoop(*window);
+    // Printed so that a player can share the dungeon: --seed with it plays the same run.
+    std::cout << "Seed: " << seed << std::endl;
+    input.install(*controller);
+    handleStopRequests();
+    const int status = window ? runFrameLoop(*window) : runOffscreen(*texture);
+    input.uninstall(*controller);
+    const int finishStatus = finishRun(*controller);
+    return status != 0 ? status : finishStatus;
 }
 
 int Application::runFrameLoop(sf::RenderWindow& window) {
     GameController& controller = GameController::getInstance();
+    sf::Clock frameClock;
     try {
-        while (window.isOpen()) {
-            sf::Event event;
-            while (window.pollEvent(event)) {
-                if (event.type == sf::Event::Closed) {
-                    window.close();
-                }
-            }
+        while (window.isOpen() && input.hasFramesLeft()) {
+            handleEvents(window);
             controller.tick();
             window.display();
+            if (pacer.addFrame(frameClock.restart())) {
+                // Vertical sync is not honoured here; the two must not be mixed.
+                window.setVerticalSyncEnabled(false);
+                window.setFramerateLimit(static_cast<unsigned>(pacer.getFrameLimit()));
+            }
         }
     } catch (const GenericException& error) {
         std::cout << error.what() << std::endl;
     }
     return 0;
+}
+
+void Application::handleEvents(sf::RenderWindow& window) {
+    bool closeRequested = stopRequested != 0;
+    sf::Event event;
+    while (window.pollEvent(event)) {
+        closeRequested = closeRequested || event.type == sf::Event::Closed;
+    }
+    if (closeRequested) {
+        window.close();
+        // Whatever happens while the game shuts down, the run so far is kept.
+        input.flush();
+    }
+}
+
+int Application::runOffscreen(sf::RenderTexture& texture) {
+    GameController& controller = GameController::getInstance();
+    try {
+        while (!quitRequested && stopRequested == 0 && input.hasFramesLeft()) {
+            controller.tick();
+            texture.display();
+        }
+    } catch (const GenericException& error) {
+        std::cout << error.what() << std::endl;
+    }
+    return 0;
+}
+
+void Application::openScreen(GameController& controller) {
+    const int width = controller.getWidth();
+    const int height = controller.getHeight();
+    if (options.headless) {
+        texture = openOffscreenPicture(controller);
+        controller.setRenderTarget(texture.get());
+    } else {
+        window = openWindow(controller);
+        controller.setRenderTarget(window.get());
+    }
+    controller.setGame(std::make_unique<CaveCrawlGame>());
+    if (options.headless) {
+        controller.pushScene(std::make_unique<OffscreenMainMenu>(texture.get(), width, height,
+                                                                 [this] { quitRequested = true; }));
+    } else {
+        controller.pushScene(std::make_unique<SceneManagerMainMenu>(window.get(), width, height));
+    }
+}
+
+int Application::prepareInput() {
+    if (!options.replayFile.empty()) {
+        try {
+            input.loadReplay(options.replayFile);
+        } catch (const GenericException& error) {
+            std::cerr << error.what() << std::endl;
+            return 2;
+        }
+    }
+    seed = chooseSeed();
+    if (!options.recordFile.empty()) {
+        try {
+            input.startRecording(options.recordFile, seed);
+        } catch (const GenericException& error) {
+            std::cerr << error.what() << std::endl;
+            return 1;
+        }
+    }
+    return 0;
+}
+
+std::uint32_t Application::chooseSeed() const {
+    if (input.isReplaying()) {
+        return input.getReplaySeed();
+    }
+    if (options.seed) {
+        return *options.seed;
+    }
+    // Kept within what --seed takes, so that the printed seed can always be played again.
+    return static_cast<std::uint32_t>(std::time(nullptr)) & Options::maxSeed;
+}
+
+int Application::finishRun(GameController& controller) {
+    int status = 0;
+    if (!input.finishRecording()) {
+        std::cerr << options.recordFile << ": could not write the whole recording" << std::endl;
+        status = 1;
+    }
+    if (input.isReplaying()) {
+        std::cout << RunSummary::describe(controller, input.getFramesPlayed()) << std::endl;
+    }
+    return status;
 }

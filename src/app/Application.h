@@ -1,22 +1,69 @@
 #pragma once
 
-namespace sf {
-class RenderWindow;
-}
+#include "app/FrameInput.h"
+#include "app/FramePacer.h"
+#include "app/Options.h"
 
-// The program: opens the window, pushes the first scene and runs the frame
-// loop until the window closes.
+#include <cstdint>
+#include <memory>
+
+class GameController;
+
+namespace sf {
+class RenderTexture;
+class RenderWindow;
+} // namespace sf
+
+// The program: finds its data, opens the window (or, for a headless replay,
+// an off-screen picture), pushes the first scene and runs the frame loop until
+// the window closes, the main menu quits or a replay runs out of frames.
 class Application {
 public:
+    Application();
+    explicit Application(Options options);
     virtual ~Application();
 
-    // The process exit status: 0 after the window was closed or after an
-    // error inside the frame loop (its message goes to standard output); 1
-    // when the game cannot start (its message goes to standard error).
+    // The frame limit the loop falls back to where vertical sync is not
+    // honoured; 60 unless set, 0 for none.
+    void setFrameLimit(int framesPerSecond);
+
+    // The process exit status: 0 after the window was closed, after a replay
+    // ended or after an error inside the frame loop (its message goes to
+    // standard output); 1 when the game cannot start or its recording cannot
+    // be written; 2 for an unreadable replay (its message, naming the file and
+    // line, goes to standard error).
     int run();
 
     // Polls the window's events, ticks the game controller and shows each
-    // frame until the window closes. An error inside the loop ends it: its
-    // message goes to standard output, and the status is still 0.
+    // frame until the window closes or a replay has no frames left. An error
+    // inside the loop ends it: its message goes to standard output, and the
+    // status is still 0.
     int runFrameLoop(sf::RenderWindow& window);
+    // The same without a window: ends when the main menu quits or a replay
+    // has no frames left.
+    int runOffscreen(sf::RenderTexture& texture);
+
+private:
+    // Opens the window, or for a headless run the off-screen picture, and
+    // pushes the main menu.
+    void openScreen(GameController& controller);
+    // Closes the window on its close button, Ctrl+C or a terminate request.
+    void handleEvents(sf::RenderWindow& window);
+    // Reads the replay, settles the run's seed and opens the recording.
+    // The status to end with, 0 when the input is ready.
+    int prepareInput();
+    // The replay's seed, the one asked for, or else the clock's.
+    std::uint32_t chooseSeed() const;
+    // The status to end with, 0 when the recording (if any) is complete.
+    int finishRun(GameController& controller);
+
+    Options options;
+    FrameInput input;
+    // One of the two, once the game started.
+    std::unique_ptr<sf::RenderWindow> window;
+    std::unique_ptr<sf::RenderTexture> texture;
+    // Taken once, so that the seed printed, recorded and used are one.
+    std::uint32_t seed;
+    bool quitRequested;
+    FramePacer pacer;
 };

@@ -1,6 +1,24 @@
 #include "app/Application.h"
+#include "app/Options.h"
+#include "core/GenericException.h"
 
-int main() {
-    Application application;
+#include <iostream>
+#include <string>
+#include <vector>
+
+int main(int argc, char** argv) {
+    Options options;
+    try {
+        options = Options::parse(std::vector<std::string>(argv + 1, argv + argc));
+    } catch (const GenericException& error) {
+        std::cerr << "cavecrawl: " << error.what() << "\n" << Options::usage();
+        return 2;
+    }
+    if (options.help) {
+        std::cout << Options::usage();
+        return 0;
+    }
+    Application application(options);
+    application.setFrameLimit(options.fps);
     return application.run();
 }

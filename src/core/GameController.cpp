@@ -3,6 +3,7 @@
 #include "core/DungeonConfiguration.h"
 #include "core/Game.h"
 #include "core/InvalidFunctionException.h"
+#include "core/Random.h"
 #include "core/Scene.h"
 
 #include <ctime>
@@ -15,7 +16,7 @@ GameController& GameController::getInstance() {
 GameController::GameController()
     : renderTarget(nullptr), width(640), height(480), clock(&sfmlClock),
       // seed() maps a state of 0 (mod 2147483647) to 1, as the generator needs.
-      randomEngine(static_cast<std::uint32_t>(std::time(nullptr))) {}
+      randomEngine(static_cast<std::uint32_t>(std::time(nullptr))), gamesSeeded(0) {}
 
 GameController::~GameController() = default;
 
@@ -73,6 +74,22 @@ float GameController::getFrameTime() const {
 
 std::minstd_rand0& GameController::getRandomEngine() {
     return randomEngine;
+}
+
+void GameController::seedRun(std::uint32_t seed) {
+    Random::seed(seed);
+    randomEngine.seed(seed);
+    runSeed = seed;
+    gamesSeeded = 0;
+}
+
+int GameController::nextSeedBase() {
+    if (!runSeed) {
+        return static_cast<int>(std::time(nullptr));
+    }
+    const std::uint32_t gameStride = 1000u;
+    // Wraps like the 32-bit sum it is; the level seeds wrap the same way.
+    return static_cast<int>(*runSeed + gameStride * gamesSeeded++);
 }
 
 Scene* GameController::getActiveScene() {

@@ -10,7 +10,9 @@
 #include <SFML/Graphics/RenderTarget.hpp>
 #include <SFML/System/Time.hpp>
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <random>
 #include <vector>
 
@@ -56,6 +58,15 @@ public:
     float getFrameTime() const;
     // The minimal-standard engine behind the attribute gains of a level-up.
     std::minstd_rand0& getRandomEngine();
+    // Makes the rest of the run follow from the seed: re-seeds the
+    // process-wide sequence (Random) and the level-up engine, and makes the
+    // seed bases of the following new games derive from it.
+    void seedRun(std::uint32_t seed);
+    // The seed base of a new game's dungeon. Before a run seed is given, the
+    // calendar time in seconds; after it, the run seed for the first game and
+    // a thousand more for each later one, so that the levels of successive
+    // games never share a seed.
+    int nextSeedBase();
     // The top of the scene stack; null only while the stack is empty.
     Scene* getActiveScene();
     int getSceneCount() const;
@@ -101,6 +112,8 @@ private:
     FrameClock* clock;
     KeyLatch keyLatch;
     std::minstd_rand0 randomEngine;
+    std::optional<std::uint32_t> runSeed;
+    std::uint32_t gamesSeeded;
     std::unique_ptr<DungeonConfiguration> dungeonConfiguration;
     std::unique_ptr<Game> game;
     // Last: its scenes go before everything they may refer to.

@@ -2,7 +2,9 @@
 
 #include "core/InvalidArgumentException.h"
 
+#include <filesystem>
 #include <string>
+#include <system_error>
 
 ShaderList::~ShaderList() = default;
 
@@ -22,7 +24,11 @@ sf::Shader* ShaderList::getShader(int id) {
     bool loaded = false;
     if (id == 0) {
         path += "spriteSheetAnimation.frag";
-        loaded = shader->loadFromFile(path, sf::Shader::Fragment);
+        // SFML sizes its read buffer by seeking to the end, which on a
+        // directory gives an absurd size; only a plain file is tried.
+        std::error_code error;
+        loaded = std::filesystem::is_regular_file(path, error) &&
+                 shader->loadFromFile(path, sf::Shader::Fragment);
     }
     if (!loaded) {
         throw InvalidArgumentException("Could not load Shader: " + path);

@@ -74,8 +74,20 @@ bool Map::collides(const sf::FloatRect& rect) const {
 
 void Map::setRoomId(unsigned x, unsigned y, int id) {
     roomIds[x][y] = id;
-    auto room = rooms.try_emplace(id, id).first;
-    room->second.addCell(static_cast<int>(x), static_cast<int>(y));
+    const auto number = static_cast<std::size_t>(id);
+    const bool indexed = id >= 0 && number <= static_cast<std::size_t>(width) * height;
+    if (indexed && number < roomsByNumber.size() && roomsByNumber[number]) {
+        roomsByNumber[number]->addCell(static_cast<int>(x), static_cast<int>(y));
+        return;
+    }
+    MapRoom& room = rooms.try_emplace(id, id).first->second;
+    if (indexed) {
+        if (number >= roomsByNumber.size()) {
+            roomsByNumber.resize(number + 1, nullptr);
+        }
+        roomsByNumber[number] = &room;
+    }
+    room.addCell(static_cast<int>(x), static_cast<int>(y));
 }
 
 int Map::getRoomId(unsigned x, unsigned y) const {

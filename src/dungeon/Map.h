@@ -51,6 +51,7 @@ public:
     // Records that the two rooms touch. Throws std::out_of_range for an
     // unknown room.
     void connectRooms(int a, int b);
+    // Rooms are never removed: their neighbours and the map keep pointers to them.
     std::map<int, MapRoom>& getRooms();
     const std::map<int, MapRoom>& getRooms() const;
 
@@ -86,6 +87,9 @@ private:
     std::vector<std::vector<int>> roomIds;
     std::vector<TileMap::Layer> layers;
     std::map<int, MapRoom> rooms;
+    // roomsByNumber[id]: the room of a number no larger than the number of
+    // cells, or null; spares setRoomId a search of the rooms per cell.
+    std::vector<MapRoom*> roomsByNumber;
     unsigned layerCount;
     unsigned width;
     unsigned height;

@@ -198,6 +198,7 @@ void MapGenerator::connectRegions(bool tunnel, int tolerance) {
     const int allowed = std::max(tolerance, 0);
     // Rounds since the work grid last changed.
     std::int64_t idle = 0;
+    bool digPossible = true;
     while (true) {
         ++idle;
         if (work.get(x, y) == RegionGrid::Unjoined) {
@@ -206,7 +207,7 @@ void MapGenerator::connectRegions(bool tunnel, int tolerance) {
             }
             misses = 0;
         }
-        if (work.getUnjoinedCount() <= allowed || isHopeless(work, tunnel, idle)) {
+        if (work.getUnjoinedCount() <= allowed || isHopeless(work, tunnel, idle, digPossible)) {
             wallUnjoined(work);
             return;
         }
@@ -214,7 +215,8 @@ void MapGenerator::connectRegions(bool tunnel, int tolerance) {
         x = drawX();
         y = drawY();
         if (misses > 30) {
-            focusOnUnjoined(work, x, y);
+            // Too many misses: aim at a random unjoined cell instead.
+            work.pickUnjoined(x, y);
         }
     }
 }
@@ -280,27 +282,9 @@ MapGenerator::Cell MapGenerator::chooseMainRegion(RegionGrid& work) {
         }
         ++divisor;
     }
-    std::optional<Cell> first;
-    work.forEachUnjoined([&first](int x, int y) {
-        if (!first) {
-            first = Cell(x, y);
-        }
-    });
-    return *first;
-}
-
-void MapGenerator::focusOnUnjoined(RegionGrid& work, int& x, int& y) const {
-    // One draw per unjoined cell makes this the costly step on large maps;
-    // "draw mod count is 0" is tested with one multiplication instead of a
-    // division (Lemire's divisibility test, exact for 32-bit values).
-    const auto unjoined = static_cast<std::uint64_t>(work.getUnjoinedCount());
-    const std::uint64_t inverse = UINT64_MAX / unjoined + 1;
-    work.forEachUnjoined([&](int cellX, int cellY) {
-        if (static_cast<std::uint64_t>(Random::next()) * inverse <= inverse - 1) {
-            x = cellX;
-            y = cellY;
-        }
-    });
+    Cell first;
+    work.locateUnjoined(0, first.first, first.second);
+    return first;
 }
 
 std::optional<MapGenerator::Cell> MapGenerator::findDigEnd(const RegionGrid& work, int x, int y,
@@ -355,23 +339,38 @@ void MapGenerator::carveTunnel(RegionGrid& work, Cell end, int dx, int dy) {
 
 bool MapGenerator::canDigAnywhere(RegionGrid& work, bool tunnel) const {
     static constexpr int steps[4][2] = {{0, -1}, {0, 1}, {-1, 0}, {1, 0}};
-    bool found = false;
-    work.forEachUnjoined([&](int x, int y) {
-        for (int direction = 0; direction < 4 && !found; ++direction) {
-            found = findDigEnd(work, x, y, steps[direction][0], steps[direction][1], tunnel)
-                        .has_value();
+    return work.anyUnjoined([&](int x, int y) {
+        for (const auto& [dx, dy] : steps) {
+            const int nextX = x + dx;
+            const int nextY = y + dy;
+            // A dig walks through its own run of unjoined cells first, so every
+            // cell of the run ends where the last one does: trying only the
+            // last keeps the check from walking each run once per cell.
+            if (nextX >= 0 && nextY >= 0 && nextX < width && nextY < height &&
+                work.get(nextX, nextY) == RegionGrid::Unjoined) {
+                continue;
+            }
+            if (findDigEnd(work, x, y, dx, dy, tunnel)) {
+                return true;
+            }
         }
+        return false;
     });
-    return found;
 }
 
-bool MapGenerator::isHopeless(RegionGrid& work, bool tunnel, std::int64_t idle) const {
-    // Each check walks from every unjoined cell, so it is made only after
-    // 1024, 2048, 4096... rounds without a change.
+bool MapGenerator::isHopeless(RegionGrid& work, bool tunnel, std::int64_t idle,
+                              bool& digPossible) const {
+    // Checked only after 1024, 2048, 4096... rounds without a change.
     if (idle < 1024 || (idle & (idle - 1)) != 0) {
         return false;
     }
-    if (!canDigAnywhere(work, tunnel)) {
+    // The grid stays as it is while nothing changes, and with it whether a dig
+    // could change it: the walk from every unjoined run is made once per idle
+    // spell, not at every check.
+    if (idle == 1024) {
+        digPossible = canDigAnywhere(work, tunnel);
+    }
+    if (!digPossible) {
         // No dig can change the grid any more: the unjoined floor (on the
         // outer ring, or out of every tunnel's line) would be waited for forever.
         return true;

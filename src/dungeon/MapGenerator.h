@@ -67,14 +67,13 @@ private:
     int countWalls(const std::vector<unsigned char>& walls, int x, int y) const;
 
     Cell chooseMainRegion(RegionGrid& work);
-    // Moves (x, y) onto a random unjoined cell, after too many misses.
-    void focusOnUnjoined(RegionGrid& work, int& x, int& y) const;
     std::optional<Cell> findDigEnd(const RegionGrid& work, int x, int y, int dx, int dy,
                                    bool tunnel) const;
     void openWall(RegionGrid& work, int x, int y);
     void carveTunnel(RegionGrid& work, Cell end, int dx, int dy);
     bool canDigAnywhere(RegionGrid& work, bool tunnel) const;
-    bool isHopeless(RegionGrid& work, bool tunnel, std::int64_t idle) const;
+    // digPossible carries what the first check of an idle spell found.
+    bool isHopeless(RegionGrid& work, bool tunnel, std::int64_t idle, bool& digPossible) const;
     void wallUnjoined(RegionGrid& work);
 
     void connectNeighbouringRooms(const MapGeneratorUtil::Grid& labels);

@@ -10,25 +10,7 @@ MapGeneratorUtil::MapGeneratorUtil(int width, int height)
 MapGeneratorUtil::~MapGeneratorUtil() = default;
 
 int MapGeneratorUtil::floodFill(Grid& grid, int x, int y, int from, int to) {
-    if (grid[x][y] != from) {
-        return 0;
-    }
-    clearVisited();
-    stack.clear();
-    stack.emplace_back(x, y);
-    grid[x][y] = to;
-    int count = 0;
-    while (!stack.empty()) {
-        const auto [cx, cy] = stack.back();
-        stack.pop_back();
-        ++count;
-        const std::size_t first = stack.size();
-        pushNeighbours(grid, cx, cy, from);
-        for (std::size_t i = first; i < stack.size(); ++i) {
-            grid[stack[i].first][stack[i].second] = to;
-        }
-    }
-    return count;
+    return floodFill(grid, x, y, from, to, [](int, int) {});
 }
 
 int MapGeneratorUtil::countRegion(const Grid& grid, int x, int y, int value, int limit) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <utility>
 #include <vector>
 
@@ -17,6 +18,9 @@ public:
     // Gives the four-way region of `from` values around (x, y) the value `to`
     // and returns its size; 0 when (x, y) does not hold `from`. from != to.
     int floodFill(Grid& grid, int x, int y, int from, int to);
+    // The same, calling changed(x, y) for every cell given the value `to`.
+    template <typename Changed>
+    int floodFill(Grid& grid, int x, int y, int from, int to, Changed changed);
     // The number of cells of the four-way region of `value` around (x, y)
     // found before reaching `limit`: the whole region when it is smaller,
     // otherwise at least the limit (up to three more). A negative limit counts
@@ -40,3 +44,28 @@ private:
     unsigned mark;
     std::vector<std::pair<int, int>> stack;
 };
+
+template <typename Changed>
+int MapGeneratorUtil::floodFill(Grid& grid, int x, int y, int from, int to, Changed changed) {
+    if (grid[x][y] != from) {
+        return 0;
+    }
+    clearVisited();
+    stack.clear();
+    stack.emplace_back(x, y);
+    grid[x][y] = to;
+    changed(x, y);
+    int count = 0;
+    while (!stack.empty()) {
+        const auto [cx, cy] = stack.back();
+        stack.pop_back();
+        ++count;
+        const std::size_t first = stack.size();
+        pushNeighbours(grid, cx, cy, from);
+        for (std::size_t i = first; i < stack.size(); ++i) {
+            grid[stack[i].first][stack[i].second] = to;
+            changed(stack[i].first, stack[i].second);
+        }
+    }
+    return count;
+}

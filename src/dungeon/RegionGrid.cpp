@@ -1,19 +1,20 @@
 #include "dungeon/RegionGrid.h"
 
+#include "core/Random.h"
 #include "dungeon/Map.h"
 
-#include <algorithm>
+#include <cstdint>
 
 RegionGrid::RegionGrid(const Map& map)
     : cells(map.getWidth(), std::vector<int>(map.getHeight(), Wall)),
-      height(static_cast<int>(map.getHeight())), unjoinedCount(0), joinedSinceRefresh(false) {
+      height(static_cast<int>(map.getHeight())),
+      unjoined(static_cast<int>(map.getWidth() * map.getHeight())) {
     const int width = static_cast<int>(map.getWidth());
     for (int x = 0; x < width; ++x) {
         for (int y = 0; y < height; ++y) {
             if (!map.isWall(x, y)) {
                 cells[x][y] = Unjoined;
-                order.push_back(indexOf(x, y));
-                ++unjoinedCount;
+                unjoined.insert(indexOf(x, y));
             }
         }
     }
@@ -26,7 +27,7 @@ int RegionGrid::get(int x, int y) const {
 }
 
 int RegionGrid::getUnjoinedCount() const {
-    return unjoinedCount;
+    return unjoined.size();
 }
 
 const MapGeneratorUtil::Grid& RegionGrid::getCells() const {
@@ -35,40 +36,31 @@ const MapGeneratorUtil::Grid& RegionGrid::getCells() const {
 
 void RegionGrid::open(int x, int y) {
     cells[x][y] = Unjoined;
-    ++unjoinedCount;
-    opened.push_back(indexOf(x, y));
+    unjoined.insert(indexOf(x, y));
 }
 
 void RegionGrid::join(MapGeneratorUtil& utility, int x, int y) {
-    const int joined = utility.floodFill(cells, x, y, Unjoined, Joined);
-    unjoinedCount -= joined;
-    joinedSinceRefresh = joinedSinceRefresh || joined > 0;
+    utility.floodFill(cells, x, y, Unjoined, Joined,
+                      [this](int cx, int cy) { unjoined.erase(indexOf(cx, cy)); });
+}
+
+void RegionGrid::locateUnjoined(int rank, int& x, int& y) const {
+    const int index = unjoined.select(rank);
+    x = index / height;
+    y = index % height;
+}
+
+void RegionGrid::pickUnjoined(int& x, int& y) const {
+    // Only where the last hit falls matters, so the draws need not walk the
+    // cells; on a large map this pick would otherwise cost a cell visit per
+    // draw every time the digging loses its way.
+    const auto count = static_cast<std::uint32_t>(unjoined.size());
+    const std::int64_t last = Random::drawForLastMultiple(count, count);
+    if (last >= 0) {
+        locateUnjoined(static_cast<int>(last), x, y);
+    }
 }
 
 int RegionGrid::indexOf(int x, int y) const {
     return x * height + y;
-}
-
-void RegionGrid::refreshOrder() {
-    if (opened.empty() && !joinedSinceRefresh) {
-        return;
-    }
-    const auto isJoinedOrWall = [this](int index) {
-        return cells[index / height][index % height] != Unjoined;
-    };
-    // Tunnels are joined as soon as they are dug, so most opened cells need
-    // no merging. A cell is opened at most once (it never turns back into a
-    // wall), so the merged list holds no duplicates.
-    opened.erase(std::remove_if(opened.begin(), opened.end(), isJoinedOrWall), opened.end());
-    if (!opened.empty()) {
-        std::sort(opened.begin(), opened.end());
-        const auto middle = static_cast<std::ptrdiff_t>(order.size());
-        order.insert(order.end(), opened.begin(), opened.end());
-        std::inplace_merge(order.begin(), order.begin() + middle, order.end());
-        opened.clear();
-    }
-    if (joinedSinceRefresh) {
-        order.erase(std::remove_if(order.begin(), order.end(), isJoinedOrWall), order.end());
-        joinedSinceRefresh = false;
-    }
 }

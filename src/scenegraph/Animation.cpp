@@ -2,7 +2,14 @@
 
 Animation::Animation(float duration) : elapsed(0.f), duration(duration), layer(nullptr) {}
 
-Animation::~Animation() = default;
+Animation::~Animation() {
+    // A part can still be running here: a frame that lands exactly on the end
+    // time finishes the animation before the part passes its end. Whatever it
+    // shows must not outlive the animation.
+    for (const auto& part : parts) {
+        part->stop();
+    }
+}
 
 void Animation::addPart(std::unique_ptr<AnimationPart> part) {
     part->setLayer(layer);

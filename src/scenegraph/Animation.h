@@ -12,6 +12,7 @@
 class Animation {
 public:
     explicit Animation(float duration);
+    // Ends every part still running, so nothing it shows is left behind.
     virtual ~Animation();
 
     // Takes ownership of the part.

@@ -32,3 +32,14 @@ void AnimationPart::updateAt(float time) {
         }
     }
 }
+
+void AnimationPart::stop() {
+    if (state == Running) {
+        state = Ended;
+        onEnd();
+    }
+}
+
+bool AnimationPart::isRunning() const {
+    return state == Running;
+}

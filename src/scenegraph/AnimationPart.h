@@ -12,6 +12,10 @@ public:
 
     // Advances the part to the animation's elapsed time.
     virtual void updateAt(float time);
+    // Ends a running part at once, as if its window had closed; a waiting or
+    // ended part is left as it is.
+    void stop();
+    bool isRunning() const;
 
     void setTiming(float start, float end);
     // The node to which the part adds what it shows; not owned.

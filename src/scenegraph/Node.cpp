@@ -59,6 +59,10 @@ Node* Node::getParent() {
     return parent;
 }
 
+std::size_t Node::getChildCount() const {
+    return children.size();
+}
+
 void Node::setVisibility(bool newVisible) {
     visible = newVisible;
 }

@@ -4,6 +4,7 @@
 #include <SFML/Graphics/RenderTarget.hpp>
 #include <SFML/Graphics/Transform.hpp>
 
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -33,6 +34,7 @@ public:
     // deletes it, adding it elsewhere moves it. Null when it is not a child.
     std::unique_ptr<Node> removeChild(Node* child);
     Node* getParent();
+    std::size_t getChildCount() const;
 
     void setVisibility(bool visible);
     void setBoundingBox(const sf::FloatRect& box);

@@ -25,6 +25,14 @@ void TextNode::setColor(const sf::Color& color) {
     text.setFillColor(color);
 }
 
+std::string TextNode::getString() const {
+    return text.getString().toAnsiString();
+}
+
+sf::Color TextNode::getColor() const {
+    return text.getFillColor();
+}
+
 void TextNode::onDraw(sf::RenderTarget& target, const sf::Transform& transform) {
     target.draw(text, sf::RenderStates(transform));
 }

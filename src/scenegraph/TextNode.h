@@ -23,6 +23,9 @@ public:
     void setString(const std::string& str);
     void setCharacterSize(unsigned int size);
     void setColor(const sf::Color& color);
+    // The text as a byte string in the default locale.
+    std::string getString() const;
+    sf::Color getColor() const;
 
 protected:
     void onDraw(sf::RenderTarget& target, const sf::Transform& transform) override;

@@ -79,6 +79,10 @@ void SceneManager::addAnimation(Animation* animation) {
     }
 }
 
+bool SceneManager::hasAnimations() const {
+    return !animations.empty();
+}
+
 Node* SceneManager::getAnimationLayer() {
     return animationLayer;
 }

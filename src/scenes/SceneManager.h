@@ -38,6 +38,8 @@ public:
     // Takes ownership of the animation, which draws into the scene's animation
     // layer; a null animation is ignored.
     void addAnimation(Animation* animation);
+    // Whether any animation is still running in the scene.
+    bool hasAnimations() const;
     // Where animation parts put their sprites.
     Node* getAnimationLayer();
     // One row of health and mana bars along the bottom, a place for each

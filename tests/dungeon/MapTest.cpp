@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <map>
 #include <stdexcept>
 
 namespace {
@@ -118,6 +119,24 @@ TEST(Map, RoomsAreCreatedByTheirFirstCellAndListedInNumberOrder) {
     }
     EXPECT_EQ(numbers, (std::vector<int>{2, 5}));
     EXPECT_EQ(map.getRooms().at(5).getCells(), (std::vector<MapRoom::Cell>{{0, 0}, {2, 1}}));
+}
+
+// Room numbers of any size, small ones (up to the number of cells) and others,
+// each gather their own cells in the order given.
+TEST(Map, EveryRoomNumberCollectsItsOwnCells) {
+    Map map(3, 2);
+    const int numbers[6] = {6, 0, 2000000000, 6, -4, 0};
+    for (unsigned cell = 0; cell < 6; ++cell) {
+        map.setRoomId(cell % 3, cell / 3, numbers[cell]);
+    }
+    std::map<int, std::vector<MapRoom::Cell>> cells;
+    for (const auto& [number, room] : map.getRooms()) {
+        EXPECT_EQ(room.getId(), number);
+        cells[number] = room.getCells();
+    }
+    const std::map<int, std::vector<MapRoom::Cell>> expected = {
+        {-4, {{1, 1}}}, {0, {{1, 0}, {2, 1}}}, {6, {{0, 0}, {0, 1}}}, {2000000000, {{2, 0}}}};
+    EXPECT_EQ(cells, expected);
 }
 
 TEST(Map, LayerTilesOutsideTheMapAreIgnoredAndReadAsEmpty) {

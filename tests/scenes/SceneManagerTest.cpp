@@ -102,7 +102,8 @@ TEST_F(SceneManagerTest, FinishedAnimationsAreRemovedAndEveryOtherAdvancesOnce) 
     scene->addAnimation(nullptr);
 
     controller().tick();
-    EXPECT_EQ(log, (std::vector<std::string>{"a start", "b start", "c start"}));
+    // a and b finish on their end time: their running parts end as they go.
+    EXPECT_EQ(log, (std::vector<std::string>{"a start", "a end", "b start", "b end", "c start"}));
     EXPECT_EQ(scene->updates, 1);
 
     log.clear();

@@ -8,14 +8,16 @@
 #include "support/ScriptedGame.h"
 
 // A game whose active scene is a battle, with an empty party set on the
-// controller. Enemies added here belong to the battle, members to the party.
+// controller before the battle is made. Enemies added here belong to the battle, members to the
+// party.
 class BattleFixture : public ScriptedGame {
 protected:
     void SetUp() override {
         ScriptedGame::SetUp();
-        battle = pushScene<SceneManagerBattle>(&target, 640, 480);
+        // The battle fights the party it finds when it is made.
         party = new Party();
         controller().setParty(party);
+        battle = pushScene<SceneManagerBattle>(&target, 640, 480);
     }
 
     // Health, Defense and Speed as given; every other attribute 10.

@@ -1,0 +1,41 @@
+# Installation and the Debian package. An installed game finds its data in
+# ../share/cavecrawl beside its executable (see app/DataFolder).
+install(TARGETS cavecrawl RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(DIRECTORY
+        ${CMAKE_SOURCE_DIR}/assets/font
+        ${CMAKE_SOURCE_DIR}/assets/data
+        ${CMAKE_SOURCE_DIR}/assets/texture
+        ${CMAKE_SOURCE_DIR}/assets/shader
+    DESTINATION ${CAVECRAWL_INSTALL_DATADIR})
+install(FILES ${CMAKE_SOURCE_DIR}/packaging/cavecrawl.desktop
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${CAVECRAWL_ICON}
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/64x64/apps)
+
+set(CPACK_PACKAGE_NAME cavecrawl)
+set(CPACK_PACKAGE_VENDOR "Cave Crawl developers")
+set(CPACK_PACKAGE_VERSION 0.1.0)
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Turn-based dungeon crawler in generated caves")
+set(CPACK_PACKAGE_DESCRIPTION
+    "Cave Crawl is a small single-player, turn-based dungeon crawler. A party of two
+walks through five generated cave levels, opens chests for equipment and fights
+wandering enemies in turn-based battles.")
+set(CPACK_PACKAGE_CONTACT "Cave Crawl developers <cavecrawl@localhost>")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_GENERATOR DEB)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+# dpkg-shlibdeps (package dpkg-dev) derives the dependencies from the libraries
+# the game links: SFML's and the C++ runtime. Without it, SFML's are named here.
+find_program(DPKG_SHLIBDEPS_PROGRAM dpkg-shlibdeps)
+if(DPKG_SHLIBDEPS_PROGRAM)
+    set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+else()
+    set(CPACK_DEBIAN_PACKAGE_DEPENDS
+        "libsfml-graphics2.5, libsfml-window2.5, libsfml-system2.5, libstdc++6")
+endif()
+# A display without a hardware driver draws through Mesa's software renderer.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libgl1-mesa-dri")
+include(CPack)

@@ -1,0 +1,86 @@
+#include "app/FrameInput.h"
+
+#include "core/GameController.h"
+#include "core/InvalidArgumentException.h"
+#include "core/ReplayReader.h"
+
+FrameInput::FrameInput() = default;
+
+FrameInput::~FrameInput() {
+    finishRecording();
+}
+
+void FrameInput::loadReplay(const std::string& path) {
+    replay = std::make_unique<Replay>(ReplayReader::readFile(path));
+    replayClock = std::make_unique<ReplayFrameClock>(*replay, replayKeys);
+}
+
+bool FrameInput::isReplaying() const {
+    return replay != nullptr;
+}
+
+std::uint32_t FrameInput::getReplaySeed() const {
+    return replay ? replay->getSeed() : 0;
+}
+
+void FrameInput::startRecording(const std::string& path, std::uint32_t seed) {
+    recordFile.open(path, std::ios::binary | std::ios::trunc);
+    if (!recordFile) {
+        throw InvalidArgumentException(path + ": cannot write the recording");
+    }
+    writer = std::make_unique<ReplayWriter>(recordFile, seed);
+    recordingClock = std::make_unique<RecordingFrameClock>(sourceClock(), sourceKeys(),
+                                                           RecordingFrameClock::keysTheGameReads(),
+                                                           recordedKeys, *writer);
+}
+
+void FrameInput::install(GameController& controller) {
+    if (recordingClock) {
+        controller.setFrameClock(recordingClock.get());
+        controller.setKeySource(&recordedKeys);
+    } else if (replayClock) {
+        controller.setFrameClock(replayClock.get());
+        controller.setKeySource(&replayKeys);
+    }
+}
+
+void FrameInput::uninstall(GameController& controller) {
+    controller.setFrameClock(nullptr);
+    controller.setKeySource(nullptr);
+}
+
+bool FrameInput::hasFramesLeft() const {
+    return !replayClock || replayClock->hasFramesLeft();
+}
+
+std::int64_t FrameInput::getFramesPlayed() const {
+    return replayClock ? replayClock->getFramesPlayed() : 0;
+}
+
+void FrameInput::flush() {
+    if (writer) {
+        writer->flush();
+    }
+}
+
+bool FrameInput::finishRecording() {
+    if (!writer) {
+        return true;
+    }
+    writer->finish();
+    return writer->isGood();
+}
+
+FrameClock& FrameInput::sourceClock() {
+    if (replayClock) {
+        return *replayClock;
+    }
+    return clock;
+}
+
+KeySource& FrameInput::sourceKeys() {
+    if (replayClock) {
+        return replayKeys;
+    }
+    return keyboard;
+}

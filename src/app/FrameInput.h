@@ -1,0 +1,63 @@
+#pragma once
+
+#include "core/RecordingFrameClock.h"
+#include "core/Replay.h"
+#include "core/ReplayFrameClock.h"
+#include "core/ReplayWriter.h"
+#include "core/SfmlFrameClock.h"
+#include "core/SfmlKeySource.h"
+#include "core/SnapshotKeySource.h"
+
+#include <cstdint>
+#include <fstream>
+#include <memory>
+#include <string>
+
+class GameController;
+
+// Where each frame's held keys and frame time come from: the keyboard and
+// the clock, or a replay played back; and, when asked, a recording of them.
+class FrameInput {
+public:
+    FrameInput();
+    // Finishes a recording that is still open.
+    virtual ~FrameInput();
+
+    FrameInput(const FrameInput&) = delete;
+    FrameInput& operator=(const FrameInput&) = delete;
+
+    // Reads the whole replay before anything is played. Throws
+    // InvalidArgumentException whose message names the file and the line.
+    void loadReplay(const std::string& path);
+    bool isReplaying() const;
+    std::uint32_t getReplaySeed() const;
+    // Throws InvalidArgumentException when the file cannot be written.
+    void startRecording(const std::string& path, std::uint32_t seed);
+
+    // Points the controller at this input's key source and clock; without a
+    // replay or a recording the controller keeps SFML's keyboard and clock.
+    void install(GameController& controller);
+    void uninstall(GameController& controller);
+
+    // Always true unless a replay is played.
+    bool hasFramesLeft() const;
+    std::int64_t getFramesPlayed() const;
+    // Puts every recorded frame into the file, as far as the system takes it.
+    void flush();
+    // Closes the recording with its end line. False when writing failed.
+    bool finishRecording();
+
+private:
+    FrameClock& sourceClock();
+    KeySource& sourceKeys();
+
+    SfmlKeySource keyboard;
+    SfmlFrameClock clock;
+    std::unique_ptr<Replay> replay;
+    SnapshotKeySource replayKeys;
+    std::unique_ptr<ReplayFrameClock> replayClock;
+    std::ofstream recordFile;
+    std::unique_ptr<ReplayWriter> writer;
+    SnapshotKeySource recordedKeys;
+    std::unique_ptr<RecordingFrameClock> recordingClock;
+};

@@ -1,0 +1,95 @@
+#include "app/Options.h"
+
+#include "core/InvalidArgumentException.h"
+
+#include <set>
+
+namespace {
+
+bool takesValue(const std::string& option) {
+    return option == "--seed" || option == "--record" || option == "--replay" || option == "--fps";
+}
+
+bool isFlag(const std::string& option) {
+    return option == "--help" || option == "-h" || option == "--headless";
+}
+
+std::uint64_t parseWholeNumber(const std::string& option, const std::string& value,
+                               std::uint64_t max) {
+    const bool digitsOnly = !value.empty() && value.size() <= 10 &&
+                            value.find_first_not_of("0123456789") == std::string::npos;
+    if (!digitsOnly || std::stoull(value) > max) {
+        throw InvalidArgumentException(option + " needs a whole number from 0 to " +
+                                       std::to_string(max) + ", not \"" + value + "\"");
+    }
+    return std::stoull(value);
+}
+
+} // namespace
+
+Options Options::parse(const std::vector<std::string>& arguments) {
+    Options options;
+    std::set<std::string> given;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& option = arguments[i];
+        if (!takesValue(option) && !isFlag(option)) {
+            throw InvalidArgumentException("unknown option \"" + option + "\"");
+        }
+        if (!given.insert(option == "-h" ? "--help" : option).second) {
+            throw InvalidArgumentException(option + " is given twice");
+        }
+        std::optional<std::string> value;
+        if (takesValue(option)) {
+            if (i + 1 >= arguments.size()) {
+                throw InvalidArgumentException(option + " needs a value");
+            }
+            value = arguments[++i];
+        }
+        options.apply(option, value);
+    }
+    options.checkCombination();
+    return options;
+}
+
+std::string Options::usage() {
+    return "Usage: cavecrawl [options]\n"
+           "  --help, -h       show this list and exit\n"
+           "  --seed N         make the whole run follow from N (0 to 2147483647);\n"
+           "                   without it the run is seeded from the clock\n"
+           "  --record FILE    write everything needed to replay the run to FILE\n"
+           "  --replay FILE    play a recorded run back and print a summary at its end\n"
+           "  --headless       with --replay: play without a window, drawing off screen\n"
+           "  --fps N          pace the window to N frames a second (0 to 1000,\n"
+           "                   0: vertical synchronisation only; default 60)\n";
+}
+
+void Options::apply(const std::string& option, const std::optional<std::string>& value) {
+    if (option == "--help" || option == "-h") {
+        help = true;
+    } else if (option == "--headless") {
+        headless = true;
+    } else if (option == "--seed") {
+        seed = static_cast<std::uint32_t>(parseWholeNumber(option, *value, maxSeed));
+    } else if (option == "--fps") {
+        fps = static_cast<int>(parseWholeNumber(option, *value, maxFps));
+    } else if (value->empty()) {
+        throw InvalidArgumentException(option + " needs a file name");
+    } else if (option == "--record") {
+        recordFile = *value;
+    } else {
+        replayFile = *value;
+    }
+}
+
+void Options::checkCombination() const {
+    if (headless && replayFile.empty()) {
+        throw InvalidArgumentException("--headless needs --replay: nobody could play the game");
+    }
+    if (seed && !replayFile.empty()) {
+        throw InvalidArgumentException("--seed and --replay do not go together: a replay "
+                                       "brings its own seed");
+    }
+    if (!recordFile.empty() && recordFile == replayFile) {
+        throw InvalidArgumentException("--record would overwrite the replay it plays");
+    }
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+// What the command line asks of the game. Every field keeps the game's usual
+// behaviour when its option is not given.
+class Options {
+public:
+    // The highest seed that --seed takes: a run's dungeon seeds are whole numbers.
+    static constexpr std::uint32_t maxSeed = 2147483647u;
+    static constexpr int maxFps = 1000;
+
+    // The arguments after the program name. Throws InvalidArgumentException
+    // naming the fault for an unknown option, a missing or bad value, an
+    // option given twice and options that do not go together.
+    static Options parse(const std::vector<std::string>& arguments);
+    // Every option, one per line, for --help and after a fault.
+    static std::string usage();
+
+    bool help = false;
+    // Without it the run is seeded from the clock.
+    std::optional<std::uint32_t> seed;
+    std::string recordFile;
+    std::string replayFile;
+    bool headless = false;
+    // The frame rate to pace the window to; 0 leaves pacing to vertical
+    // synchronisation alone. Meant for Application's frame limiter.
+    int fps = 60;
+
+private:
+    void apply(const std::string& option, const std::optional<std::string>& value);
+    void checkCombination() const;
+};

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+class GameController;
+class Scene;
+
+// The one line that ends a replay: how many frames ran, where the game stands
+// and how the party is, e.g.
+// "Replay finished: 240 frames, scene dungeon, level 2, party Hero (health
+// 31, mana 12, level 3, equipment Knife); Mage (...)".
+class RunSummary {
+public:
+    static std::string describe(GameController& controller, std::int64_t frames);
+    // "main-menu", "dungeon", "battle", "game-menu", "message", "game-over",
+    // "none" for an empty stack and "other" for a scene of no known kind.
+    static std::string describeScene(Scene* scene);
+
+private:
+    static std::string describeParty(GameController& controller);
+};

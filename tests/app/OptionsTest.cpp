@@ -1,0 +1,96 @@
+#include "app/Options.h"
+#include "core/InvalidArgumentException.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+TEST(Options, NoArgumentsKeepTheUsualGame) {
+    const Options options = Options::parse({});
+    EXPECT_FALSE(options.help);
+    EXPECT_FALSE(options.seed.has_value());
+    EXPECT_EQ(options.recordFile, "");
+    EXPECT_EQ(options.replayFile, "");
+    EXPECT_FALSE(options.headless);
+    EXPECT_EQ(options.fps, 60);
+}
+
+TEST(Options, EveryOptionIsTaken) {
+    const Options options = Options::parse(
+        {"--fps", "0", "--record", "out.txt", "--headless", "--replay", "in.txt", "-h"});
+    EXPECT_TRUE(options.help);
+    EXPECT_EQ(options.recordFile, "out.txt");
+    EXPECT_EQ(options.replayFile, "in.txt");
+    EXPECT_TRUE(options.headless);
+    EXPECT_EQ(options.fps, 0);
+
+    const Options seeded = Options::parse({"--seed", "2147483647", "--fps", "1000"});
+    EXPECT_EQ(seeded.seed, 2147483647u);
+    EXPECT_EQ(seeded.fps, 1000);
+    EXPECT_EQ(Options::parse({"--seed", "0"}).seed, 0u);
+}
+
+TEST(Options, UsageListsEveryOption) {
+    for (const char* option :
+         {"--help", "-h", "--seed N", "--record FILE", "--replay FILE", "--headless", "--fps N"}) {
+        EXPECT_NE(Options::usage().find(option), std::string::npos) << option;
+    }
+}
+
+struct BadCommandLine {
+    const char* name;
+    std::vector<std::string> arguments;
+    const char* message;
+};
+
+std::ostream& operator<<(std::ostream& out, const BadCommandLine& bad) {
+    return out << bad.name;
+}
+
+class OptionFaults : public ::testing::TestWithParam<BadCommandLine> {};
+
+TEST_P(OptionFaults, AreNamed) {
+    try {
+        Options::parse(GetParam().arguments);
+        FAIL() << "accepted " << GetParam().name;
+    } catch (const InvalidArgumentException& error) {
+        EXPECT_STREQ(error.what(), GetParam().message);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, OptionFaults,
+    ::testing::Values(
+        BadCommandLine{"Unknown", {"--sed", "4"}, "unknown option \"--sed\""},
+        BadCommandLine{"Positional", {"replay.txt"}, "unknown option \"replay.txt\""},
+        BadCommandLine{"SeedWithoutValue", {"--seed"}, "--seed needs a value"},
+        BadCommandLine{"NegativeSeed",
+                       {"--seed", "-1"},
+                       "--seed needs a whole number from 0 to 2147483647, not \"-1\""},
+        BadCommandLine{"SeedTooLarge",
+                       {"--seed", "2147483648"},
+                       "--seed needs a whole number from 0 to 2147483647, not \"2147483648\""},
+        BadCommandLine{"SeedNotANumber",
+                       {"--seed", "12abc"},
+                       "--seed needs a whole number from 0 to 2147483647, not \"12abc\""},
+        BadCommandLine{"FpsTooHigh",
+                       {"--fps", "1001"},
+                       "--fps needs a whole number from 0 to 1000, not \"1001\""},
+        BadCommandLine{"EmptyFile", {"--record", ""}, "--record needs a file name"},
+        BadCommandLine{"Twice", {"--seed", "1", "--seed", "2"}, "--seed is given twice"},
+        BadCommandLine{"HeadlessAlone",
+                       {"--headless"},
+                       "--headless needs --replay: nobody could play the game"},
+        BadCommandLine{"SeedWithReplay",
+                       {"--replay", "a.txt", "--seed", "3"},
+                       "--seed and --replay do not go together: a replay brings its own seed"},
+        BadCommandLine{"RecordOverTheReplay",
+                       {"--replay", "a.txt", "--record", "a.txt"},
+                       "--record would overwrite the replay it plays"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
