@@ -1,0 +1,310 @@
+#include "AutoPlayer.h"
+
+#include "core/DungeonConfiguration.h"
+#include "core/GameController.h"
+#include "core/ScriptedKeySource.h"
+#include "dungeon/Map.h"
+#include "rules/BattleEnums.h"
+#include "rules/Equipment.h"
+#include "rules/Party.h"
+#include "rules/PartyMember.h"
+#include "scenes/SceneManagerBattle.h"
+#include "scenes/SceneManagerDungeon.h"
+#include "scenes/SceneManagerGameMenu.h"
+#include "scenes/SceneManagerGameOver.h"
+#include "scenes/SceneManagerMainMenu.h"
+#include "scenes/SceneManagerMessage.h"
+
+#include <cmath>
+
+namespace {
+
+const int cellSize = 32;
+// Where the party's 16-pixel feet box stands when it is centred in a cell.
+const float feetInset = 8.f;
+// Closer than one frame's step counts as arrived; the feet box then still
+// clears the walls of a one-cell corridor.
+const float closeEnough = 4.5f;
+// No scene of a sound game stays on top this long (ten minutes of play).
+const long sceneFrameLimit = 60L * 600;
+// Frames the party may stand still while trying to walk before it wanders.
+const long stuckFrames = 30;
+
+GameController& controller() {
+    return GameController::getInstance();
+}
+
+CavePath::Cell cellOf(const sf::FloatRect& feet) {
+    return {static_cast<int>(std::floor((feet.left + feetInset) / cellSize)),
+            static_cast<int>(std::floor((feet.top + feetInset) / cellSize))};
+}
+
+sf::FloatRect feetOf(SceneManagerDungeon& level) {
+    return level.getPartyNode()->getGlobalBounds();
+}
+
+std::vector<Equipment*> equipmentOf(const Party& party) {
+    std::vector<Equipment*> pieces;
+    for (const auto& entry : party.getInventory()) {
+        if (auto* piece = dynamic_cast<Equipment*>(entry.second)) {
+            pieces.push_back(piece);
+        }
+    }
+    return pieces;
+}
+
+} // namespace
+
+AutoPlayer::AutoPlayer(ScriptedKeySource& keys, unsigned choiceSeed)
+    : keys(keys), choices(choiceSeed), phase(Phase::Starting), frame(0), lastScene(nullptr),
+      sceneSince(0), battle(nullptr), releaseFrame(false), stillFrames(0), wanderFrames(0),
+      wanderKey(sf::Keyboard::Up), carriedPieces(0) {}
+
+AutoPlayer::Run AutoPlayer::playRun(long frameLimit, Deadline deadline) {
+    run = Run();
+    phase = Phase::Starting;
+    carriedPieces = 0;
+    visitedLevels.clear();
+    openedChests.clear();
+    pendingTaps.clear();
+    for (frame = 0; frame < frameLimit && phase != Phase::Over && run.failure.empty(); ++frame) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            run.cutShort = true;
+            break;
+        }
+        chooseKeys();
+        controller().tick();
+        watchScenes(controller().getActiveScene());
+        checkInvariants();
+    }
+    keys.releaseAll();
+    controller().tick();
+    run.frames = frame;
+    if (phase != Phase::Over && run.failure.empty() && !run.cutShort) {
+        fail("the run did not end within " + std::to_string(frameLimit) + " frames");
+    }
+    if (Party* party = controller().getParty()) {
+        run.chestItems = static_cast<int>(equipmentOf(*party).size()) - 3;
+    }
+    return run;
+}
+
+void AutoPlayer::chooseKeys() {
+    keys.releaseAll();
+    if (releaseFrame) {
+        // Latched keys fire once per press: every tap needs a frame without it.
+        releaseFrame = false;
+        return;
+    }
+    Scene* active = controller().getActiveScene();
+    if (!pendingTaps.empty()) {
+        tap(pendingTaps.front());
+        pendingTaps.pop_front();
+    } else if (dynamic_cast<SceneManagerMainMenu*>(active) != nullptr) {
+        if (phase == Phase::Starting) {
+            tap(sf::Keyboard::Space);
+        }
+    } else if (auto* level = dynamic_cast<SceneManagerDungeon*>(active)) {
+        walkDungeon(*level);
+    } else if (dynamic_cast<SceneManagerGameMenu*>(active) != nullptr) {
+        // A menu visit whose keys ran out: close whatever is still open.
+        tap(sf::Keyboard::Delete);
+    } else {
+        // Battles, messages and the game-over screen all go on with Space.
+        tap(sf::Keyboard::Space);
+    }
+}
+
+void AutoPlayer::tap(sf::Keyboard::Key key) {
+    keys.press(key);
+    releaseFrame = true;
+}
+
+void AutoPlayer::walkDungeon(SceneManagerDungeon& level) {
+    if (visitedLevels.insert(&level).second) {
+        startLevelVisit(level);
+        if (!pendingTaps.empty()) {
+            return;
+        }
+    }
+    const Map& map = level.getMap();
+    const bool lastLevel =
+        controller().getDungeonLevel() >= controller().getDungeonConfiguration()->getLevelCount();
+    const auto chest = level.getChestCell();
+    if (chest && openedChests.count(&level) == 0) {
+        const auto goals = CavePath::openNeighbours(map, *chest);
+        if (walkTowards(level, goals)) {
+            faceAndOpenChest(level, *chest);
+        }
+        return;
+    }
+    if (lastLevel) {
+        queueMenuVisit(true);
+        return;
+    }
+    if (walkTowards(level, {{map.endX, map.endY}})) {
+        tap(sf::Keyboard::Space);
+    }
+}
+
+void AutoPlayer::startLevelVisit(SceneManagerDungeon& level) {
+    const Map& map = level.getMap();
+    run.levelsReached = std::max(run.levelsReached, controller().getDungeonLevel());
+    if (!CavePath::find(map, {map.startX, map.startY}, {{map.endX, map.endY}})) {
+        fail("the down stairs of level " + std::to_string(controller().getDungeonLevel()) +
+             " cannot be reached");
+        return;
+    }
+    std::uniform_int_distribution<int> percent(0, 99);
+    if (percent(choices) < 50) {
+        queueMenuVisit(false);
+    } else if (controller().getDungeonLevel() > 1 && percent(choices) < 30) {
+        // Up the stairs the party stands on; it comes back down at once.
+        visitedLevels.erase(&level);
+        tap(sf::Keyboard::Space);
+    }
+}
+
+bool AutoPlayer::walkTowards(SceneManagerDungeon& level, const std::vector<CavePath::Cell>& goals) {
+    const sf::FloatRect feet = feetOf(level);
+    const CavePath::Cell here = cellOf(feet);
+    const auto path = CavePath::find(level.getMap(), here, goals);
+    if (!path) {
+        fail("no way to the goal from cell " + std::to_string(here.first) + " " +
+             std::to_string(here.second));
+        return false;
+    }
+    const bool centred = steer(level, path->empty() ? here : path->front());
+    return path->empty() && centred;
+}
+
+bool AutoPlayer::steer(SceneManagerDungeon& level, const CavePath::Cell& next) {
+    const sf::FloatRect feet = feetOf(level);
+    const sf::Vector2f position(feet.left, feet.top);
+    stillFrames = position == lastPosition ? stillFrames + 1 : 0;
+    lastPosition = position;
+    if (wanderFrames > 0) {
+        --wanderFrames;
+        keys.press(wanderKey);
+        return false;
+    }
+    if (stillFrames > stuckFrames) {
+        // Something in the way (a wall corner a rounding error catches):
+        // a few random steps free the party.
+        const sf::Keyboard::Key directions[] = {sf::Keyboard::Up, sf::Keyboard::Right,
+                                                sf::Keyboard::Down, sf::Keyboard::Left};
+        wanderKey = directions[std::uniform_int_distribution<int>(0, 3)(choices)];
+        wanderFrames = 8;
+        stillFrames = 0;
+        return false;
+    }
+    const float dx = static_cast<float>(next.first * cellSize) + feetInset - position.x;
+    const float dy = static_cast<float>(next.second * cellSize) + feetInset - position.y;
+    if (std::fabs(dx) <= closeEnough && std::fabs(dy) <= closeEnough) {
+        stillFrames = 0;
+        return true;
+    }
+    if (std::fabs(dx) >= std::fabs(dy)) {
+        keys.press(dx > 0 ? sf::Keyboard::Right : sf::Keyboard::Left);
+    } else {
+        keys.press(dy > 0 ? sf::Keyboard::Down : sf::Keyboard::Up);
+    }
+    return false;
+}
+
+void AutoPlayer::faceAndOpenChest(SceneManagerDungeon& level, const CavePath::Cell& chest) {
+    const CavePath::Cell here = cellOf(feetOf(level));
+    const int dx = chest.first - here.first;
+    const int dy = chest.second - here.second;
+    const int facing = dx > 0 ? 1 : dx < 0 ? 3 : dy > 0 ? 2 : 0;
+    if (level.getFacing() != facing) {
+        const sf::Keyboard::Key turns[] = {sf::Keyboard::Up, sf::Keyboard::Right,
+                                           sf::Keyboard::Down, sf::Keyboard::Left};
+        keys.press(turns[facing]);
+        return;
+    }
+    openedChests.insert(&level);
+    tap(sf::Keyboard::Space);
+}
+
+void AutoPlayer::queueMenuVisit(bool quit) {
+    pendingTaps.push_back(sf::Keyboard::Delete);
+    if (quit) {
+        pendingTaps.push_back(sf::Keyboard::Down);
+        pendingTaps.push_back(sf::Keyboard::Space);
+        return;
+    }
+    // The equipment screen, the first member's list (whose first free piece
+    // is tried on at once), keep it, then back out of both screens.
+    pendingTaps.push_back(sf::Keyboard::Space);
+    pendingTaps.push_back(sf::Keyboard::Space);
+    pendingTaps.push_back(sf::Keyboard::Space);
+    pendingTaps.push_back(sf::Keyboard::Delete);
+    pendingTaps.push_back(sf::Keyboard::Delete);
+}
+
+void AutoPlayer::watchScenes(Scene* active) {
+    if (active != lastScene) {
+        lastScene = active;
+        sceneSince = frame;
+    } else if (frame - sceneSince > sceneFrameLimit) {
+        fail("a scene stayed on top for " + std::to_string(sceneFrameLimit) + " frames");
+    }
+    if (auto* fight = dynamic_cast<SceneManagerBattle*>(active)) {
+        battle = fight;
+        return;
+    }
+    if (battle != nullptr) {
+        battle = nullptr;
+        if (dynamic_cast<SceneManagerGameOver*>(active) != nullptr) {
+            ++run.battlesLost;
+        } else {
+            ++run.battlesWon;
+        }
+    }
+    const bool atMenu = dynamic_cast<SceneManagerMainMenu*>(active) != nullptr;
+    if (phase == Phase::Starting && controller().getDungeonLevel() > 0) {
+        phase = Phase::Playing;
+    } else if (phase == Phase::Playing && atMenu) {
+        phase = Phase::Over;
+    }
+}
+
+void AutoPlayer::checkInvariants() {
+    Party* party = controller().getParty();
+    if (party == nullptr) {
+        return;
+    }
+    std::vector<PartyMember*> everyone = party->getMembers();
+    const std::vector<PartyMember*> fallen = party->getFallen();
+    everyone.insert(everyone.end(), fallen.begin(), fallen.end());
+    for (PartyMember* member : everyone) {
+        if (member->getHealth() > member->getAttribute(BattleEnums::MaxHealth)) {
+            fail("a party member has more health than its maximum");
+        }
+    }
+    const std::vector<Equipment*> pieces = equipmentOf(*party);
+    if (pieces.size() < carriedPieces) {
+        fail("a piece of equipment left the inventory");
+    }
+    carriedPieces = pieces.size();
+    for (Equipment* piece : pieces) {
+        int wearers = 0;
+        for (PartyMember* member : everyone) {
+            for (int slot = 0; slot < PartyMember::slotCount; ++slot) {
+                wearers += member->getEquipment(slot) == piece ? 1 : 0;
+            }
+        }
+        const bool ownerAgrees = piece->getOwner() == nullptr ? wearers == 0 : wearers == 1;
+        if (wearers > 1 || !ownerAgrees) {
+            fail("a piece of equipment is worn by " + std::to_string(wearers) +
+                 " members at once, or its owner does not know");
+        }
+    }
+}
+
+void AutoPlayer::fail(const std::string& why) {
+    if (run.failure.empty()) {
+        run.failure = why + " (frame " + std::to_string(frame) + ")";
+    }
+}

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "CavePath.h"
+
+#include <SFML/System/Vector2.hpp>
+#include <SFML/Window/Keyboard.hpp>
+
+#include <chrono>
+#include <deque>
+#include <random>
+#include <set>
+#include <string>
+
+class Scene;
+class SceneManagerDungeon;
+class ScriptedKeySource;
+
+// Plays whole runs of the game through its real scenes, one frame at a
+// time, pressing keys as a player would: it walks to the chest and to the
+// down stairs by shortest paths, fights by attacking, opens the game menu
+// now and then to put on equipment, takes the up stairs now and then, and
+// quits to the main menu after the last level or after a game over.
+class AutoPlayer {
+public:
+    struct Run {
+        int levelsReached = 0;
+        int battlesWon = 0;
+        int battlesLost = 0;
+        int chestItems = 0;
+        long frames = 0;
+        // The time budget ran out before the run could end.
+        bool cutShort = false;
+        // Empty when every invariant held.
+        std::string failure;
+    };
+
+    // Its own choices (when to open the menu, when to go up) come from its
+    // own generator, so that they never disturb the game's random sequence.
+    AutoPlayer(ScriptedKeySource& keys, unsigned choiceSeed);
+
+    using Deadline = std::chrono::steady_clock::time_point;
+
+    // From the main menu, one new game played to its end. frameLimit bounds
+    // it; at the deadline it stops where it is, which is no failure.
+    Run playRun(long frameLimit, Deadline deadline);
+
+private:
+    enum class Phase { Starting, Playing, Over };
+
+    void chooseKeys();
+    void tap(sf::Keyboard::Key key);
+    void walkDungeon(SceneManagerDungeon& level);
+    void startLevelVisit(SceneManagerDungeon& level);
+    bool walkTowards(SceneManagerDungeon& level, const std::vector<CavePath::Cell>& goals);
+    // Holds the arrow key towards the cell; true once the feet are centred on it.
+    bool steer(SceneManagerDungeon& level, const CavePath::Cell& next);
+    void faceAndOpenChest(SceneManagerDungeon& level, const CavePath::Cell& chest);
+    void queueMenuVisit(bool quit);
+    void watchScenes(Scene* active);
+    void checkInvariants();
+    void fail(const std::string& why);
+
+    ScriptedKeySource& keys;
+    std::mt19937 choices;
+    Run run;
+    Phase phase;
+    long frame;
+    Scene* lastScene;
+    long sceneSince;
+    Scene* battle;
+    std::set<Scene*> visitedLevels;
+    std::set<Scene*> openedChests;
+    std::deque<sf::Keyboard::Key> pendingTaps;
+    bool releaseFrame;
+    sf::Vector2f lastPosition;
+    long stillFrames;
+    long wanderFrames;
+    sf::Keyboard::Key wanderKey;
+    std::size_t carriedPieces;
+};

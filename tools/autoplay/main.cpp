@@ -1,0 +1,136 @@
+// cavecrawl-autoplay: plays whole runs of Cave Crawl through its real scenes,
+// with a fixed frame time, and checks the game's invariants as it goes.
+#include "AutoPlayer.h"
+
+#include "app/CaveCrawlGame.h"
+#include "core/FixedFrameClock.h"
+#include "core/GameController.h"
+#include "core/GenericException.h"
+#include "core/ScriptedKeySource.h"
+#include "core/StreamRedirect.h"
+#include "scenes/SceneManagerMainMenu.h"
+
+#include <SFML/Graphics/RenderTexture.hpp>
+
+#include <charconv>
+#include <chrono>
+#include <cstring>
+#include <ctime>
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace {
+
+struct Options {
+    long seed = static_cast<long>(std::time(nullptr));
+    int runs = 1;
+    long frames = 60L * 60 * 30;
+    // Wall-clock seconds for all runs; 0 for no limit.
+    long seconds = 0;
+};
+
+const char* const usage =
+    "usage: cavecrawl-autoplay [--seed N] [--runs R] [--frames F] [--seconds S]\n"
+    "  Plays R whole runs (default 1) from the main menu with a fixed frame time of\n"
+    "  1/60 s, the first seeded with N (default: the clock), and checks the game's\n"
+    "  invariants. At most F frames a run (default 108000, half an hour of play);\n"
+    "  with --seconds, play stops (without failing) once S seconds have passed.\n"
+    "  Run it inside assets/ under a display (xvfb-run).\n";
+
+template <typename Number> bool parseNumber(const char* text, Number& value) {
+    const char* end = text + std::strlen(text);
+    const auto [rest, error] = std::from_chars(text, end, value);
+    return error == std::errc() && rest == end && rest != text;
+}
+
+std::optional<Options> parse(int argc, char** argv) {
+    Options options;
+    for (int i = 1; i + 1 < argc; i += 2) {
+        const std::string name = argv[i];
+        bool understood = false;
+        if (name == "--seed") {
+            understood = parseNumber(argv[i + 1], options.seed);
+        } else if (name == "--runs") {
+            understood = parseNumber(argv[i + 1], options.runs) && options.runs > 0;
+        } else if (name == "--frames") {
+            understood = parseNumber(argv[i + 1], options.frames) && options.frames > 0;
+        } else if (name == "--seconds") {
+            understood = parseNumber(argv[i + 1], options.seconds) && options.seconds >= 0;
+        }
+        if (!understood) {
+            return std::nullopt;
+        }
+    }
+    if (argc % 2 == 0) {
+        return std::nullopt;
+    }
+    return options;
+}
+
+std::string describe(const AutoPlayer::Run& run) {
+    return "levels " + std::to_string(run.levelsReached) + ", battles won " +
+           std::to_string(run.battlesWon) + ", lost " + std::to_string(run.battlesLost) +
+           ", chest items " + std::to_string(run.chestItems) + ", frames " +
+           std::to_string(run.frames);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const std::optional<Options> options = parse(argc, argv);
+    if (!options) {
+        std::cerr << usage;
+        return 2;
+    }
+    sf::RenderTexture target;
+    if (!target.create(640, 480)) {
+        std::cerr << "cavecrawl-autoplay: no graphics context (run it under a display)\n";
+        return 1;
+    }
+    ScriptedKeySource keys;
+    FixedFrameClock clock;
+    GameController& controller = GameController::getInstance();
+    controller.setKeySource(&keys);
+    controller.setFrameClock(&clock);
+    controller.setRenderTarget(&target);
+    controller.setGame(std::make_unique<CaveCrawlGame>());
+
+    AutoPlayer::Run total;
+    int failures = 0;
+    int played = 0;
+    const auto start = std::chrono::steady_clock::now();
+    const auto deadline = options->seconds > 0 ? start + std::chrono::seconds(options->seconds)
+                                               : AutoPlayer::Deadline::max();
+    try {
+        controller.pushScene(std::make_unique<SceneManagerMainMenu>(&target, 640, 480));
+        for (int i = 0; i < options->runs && std::chrono::steady_clock::now() < deadline; ++i) {
+            const auto seed = static_cast<std::uint32_t>(options->seed + i);
+            controller.seedRun(seed);
+            AutoPlayer player(keys, seed);
+            AutoPlayer::Run run;
+            {
+                // The game's own diagnostic lines would drown the report.
+                const StreamRedirect quiet(std::cout);
+                run = player.playRun(options->frames, deadline);
+            }
+            ++played;
+            std::cout << "run " << i + 1 << " (seed " << seed << "): " << describe(run)
+                      << (run.cutShort ? ", cut short" : "")
+                      << (run.failure.empty() ? "" : ", FAILED: " + run.failure) << '\n';
+            failures += run.failure.empty() ? 0 : 1;
+            total.levelsReached += run.levelsReached;
+            total.battlesWon += run.battlesWon;
+            total.battlesLost += run.battlesLost;
+            total.chestItems += run.chestItems;
+            total.frames += run.frames;
+        }
+    } catch (const GenericException& error) {
+        std::cerr << "cavecrawl-autoplay: the game stopped: " << error.what() << '\n';
+        return 1;
+    }
+    std::cout << "total: runs " << played << ", " << describe(total) << ", failed "
+              << failures << '\n';
+    return failures == 0 ? 0 : 1;
+}
