@@ -14,7 +14,6 @@
 #include <SFML/Graphics/RenderWindow.hpp>
 #include <SFML/Graphics/Sprite.hpp>
 
-#include <ctime>
 #include <memory>
 
 namespace {
@@ -71,8 +70,8 @@ void SceneManagerMainMenu::startGame() {
     for (int i = 0; i < startingEquipment; ++i) {
         controller.getParty()->addItem(ItemFactory::getInstance()->createEquipment(0));
     }
-    const auto now = static_cast<int>(std::time(nullptr));
-    controller.setDungeonConfiguration(new DungeonConfiguration(dungeonDepth, now));
+    controller.setDungeonConfiguration(
+        new DungeonConfiguration(dungeonDepth, controller.nextSeedBase()));
     controller.descendLevel();
 }
 
