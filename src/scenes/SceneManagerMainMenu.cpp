@@ -70,7 +70,6 @@ void SceneManagerMainMenu::startGame() {
     for (int i = 0; i < startingEquipment; ++i) {
         controller.getParty()->addItem(ItemFactory::getInstance()->createEquipment(0));
     }
-    // The clock's seconds, or what a seeded run asks for.
     controller.setDungeonConfiguration(
         new DungeonConfiguration(dungeonDepth, controller.nextSeedBase()));
     controller.descendLevel();

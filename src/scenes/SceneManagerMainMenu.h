@@ -15,7 +15,7 @@ public:
     bool isFinished() override;
 
     // A new run: a new party of two with three pieces of equipment, a new
-    // five-level dungeon seeded from the clock, and its first level.
+    // five-level dungeon with a new seed base, and its first level.
     virtual void startGame();
     // Closes the game's window, which ends the frame loop after this frame.
     // Nothing happens when the controller draws into something else.
