@@ -44,8 +44,8 @@ std::unique_ptr<Scene> CaveCrawlGame::createBattle(const std::vector<Entity*>& e
 
 std::unique_ptr<Scene> CaveCrawlGame::createGameOver() {
     GameController& controller = GameController::getInstance();
-    return std::make_unique<SceneManagerGameOver>(
-        controller.getRenderTarget(), controller.getWidth(), controller.getHeight());
+    return std::make_unique<SceneManagerGameOver>(controller.getRenderTarget(),
+                                                  controller.getWidth(), controller.getHeight());
 }
 
 std::unique_ptr<Scene> CaveCrawlGame::createDungeonLevel(int mapWidth, int mapHeight, int seed) {

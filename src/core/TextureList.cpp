@@ -7,12 +7,19 @@
 namespace {
 
 const char* fileName(int id) {
-    static const char* const names[] = {
-        "TileMap.png",           "skeleton-large.png", "skeleton-large.png",
-        "bat.png",               "rogue.png",          "target.png",
-        "fireball.png",          "battle-background.png", "game-over.png",
-        "menu.png",              "menu-selected.png",  "equipment-menu.png",
-        "equipment-selected.png"};
+    static const char* const names[] = {"TileMap.png",
+                                        "skeleton-large.png",
+                                        "skeleton-large.png",
+                                        "bat.png",
+                                        "rogue.png",
+                                        "target.png",
+                                        "fireball.png",
+                                        "battle-background.png",
+                                        "game-over.png",
+                                        "menu.png",
+                                        "menu-selected.png",
+                                        "equipment-menu.png",
+                                        "equipment-selected.png"};
     const int count = static_cast<int>(sizeof(names) / sizeof(names[0]));
     return id >= 0 && id < count ? names[id] : "";
 }

@@ -90,15 +90,13 @@ TEST_P(LocalizationNumberFormTest, FillsPlaceholders) {
 
 INSTANTIATE_TEST_SUITE_P(
     NumberForm, LocalizationNumberFormTest,
-    ::testing::Values(NumberCase{"%0% more", {0.25f}, "25% more"},
-                      NumberCase{"%0/ left", {0.5f}, "2e+02% left"},
-                      NumberCase{"heals %0 points", {12.5f}, "heals 12 points"},
-                      NumberCase{"%0 turns, %1% more", {3.f, 0.5f}, "3 turns, 50% more"},
-                      NumberCase{"%0 and %1 x", {7.f, 150.f}, "7 and 1.5e+02 x"},
-                      NumberCase{"%1 missing", {7.f}, " missing"},
-                      NumberCase{"ends in %", {1.f}, "ends in %"},
-                      NumberCase{"value %0", {1.f}, "value %0"},
-                      NumberCase{"%0/%0%", {0.5f}, "2e+02%50%"}));
+    ::testing::Values(
+        NumberCase{"%0% more", {0.25f}, "25% more"}, NumberCase{"%0/ left", {0.5f}, "2e+02% left"},
+        NumberCase{"heals %0 points", {12.5f}, "heals 12 points"},
+        NumberCase{"%0 turns, %1% more", {3.f, 0.5f}, "3 turns, 50% more"},
+        NumberCase{"%0 and %1 x", {7.f, 150.f}, "7 and 1.5e+02 x"},
+        NumberCase{"%1 missing", {7.f}, " missing"}, NumberCase{"ends in %", {1.f}, "ends in %"},
+        NumberCase{"value %0", {1.f}, "value %0"}, NumberCase{"%0/%0%", {0.5f}, "2e+02%50%"}));
 
 TEST(Localization, TextFormLooksUpTheKeyFirst) {
     const Localization table = tableOf("chest = Got %0\n");

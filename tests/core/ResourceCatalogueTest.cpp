@@ -53,8 +53,8 @@ TEST(TextureList, UnknownIdFailsWithThePathOfTheFolder) {
 }
 
 TEST(TextureList, FailedLoadLeavesNoEntry) {
-    const fs::path folder = fs::temp_directory_path() / ("cavecrawl-textures-" +
-                                                       std::to_string(::getpid()));
+    const fs::path folder =
+        fs::temp_directory_path() / ("cavecrawl-textures-" + std::to_string(::getpid()));
     fs::create_directories(folder / "texture");
     fs::current_path(folder);
 

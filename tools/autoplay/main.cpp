@@ -130,7 +130,7 @@ int main(int argc, char** argv) {
         std::cerr << "cavecrawl-autoplay: the game stopped: " << error.what() << '\n';
         return 1;
     }
-    std::cout << "total: runs " << played << ", " << describe(total) << ", failed "
-              << failures << '\n';
+    std::cout << "total: runs " << played << ", " << describe(total) << ", failed " << failures
+              << '\n';
     return failures == 0 ? 0 : 1;
 }
