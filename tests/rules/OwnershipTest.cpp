@@ -6,6 +6,7 @@
 #include "rules/PartyMember.h"
 #include "rules/Skill.h"
 #include "support/BattleFixture.h"
+#include "support/CountedEquipment.h"
 
 #include <gtest/gtest.h>
 
@@ -14,18 +15,6 @@
 namespace {
 
 using namespace BattleEnums;
-
-// Records how often each piece is destroyed.
-class CountedEquipment : public Equipment {
-public:
-    CountedEquipment(int name, std::map<int, int>& destroyed)
-        : Equipment(1, 0), name(name), destroyed(destroyed) {}
-    ~CountedEquipment() override { ++destroyed[name]; }
-
-private:
-    int name;
-    std::map<int, int>& destroyed;
-};
 
 class OwnershipTest : public BattleFixture {
 protected:

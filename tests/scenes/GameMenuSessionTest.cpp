@@ -2,6 +2,7 @@
 #include "rules/Skill.h"
 #include "scenes/GameMenuFixture.h"
 #include "scenes/SceneManagerMainMenu.h"
+#include "support/CountedEquipment.h"
 
 #include <gtest/gtest.h>
 
@@ -52,18 +53,6 @@ TEST_F(GameMenuSession, QuitUnwindsToTheMainMenu) {
     EXPECT_EQ(controller().getActiveScene(), mainMenu);
     EXPECT_NE(std::find(log.begin(), log.end(), "delete level"), log.end());
 }
-
-// Counts how often each piece is destroyed.
-class CountedEquipment : public Equipment {
-public:
-    CountedEquipment(int name, std::map<int, int>& destroyed)
-        : Equipment(1, 0), name(name), destroyed(destroyed) {}
-    ~CountedEquipment() override { ++destroyed[name]; }
-
-private:
-    int name;
-    std::map<int, int>& destroyed;
-};
 
 class GameMenuOwnership : public GameMenuFixture {
 protected:
