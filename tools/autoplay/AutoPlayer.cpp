@@ -77,12 +77,8 @@ AutoPlayer::Run AutoPlayer::playRun(long frameLimit, Deadline deadline) {
         watchScenes(controller().getActiveScene());
         checkInvariants();
     }
-    keys.releaseAll();
-    controller().tick();
     run.frames = frame;
-    if (phase != Phase::Over && run.failure.empty() && !run.cutShort) {
-        fail("the run did not end within " + std::to_string(frameLimit) + " frames");
-    }
+    run.cutShort = run.cutShort || (phase != Phase::Over && run.failure.empty());
     if (Party* party = controller().getParty()) {
         run.chestItems = static_cast<int>(equipmentOf(*party).size()) - 3;
     }

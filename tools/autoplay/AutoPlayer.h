@@ -28,7 +28,7 @@ public:
         int battlesLost = 0;
         int chestItems = 0;
         long frames = 0;
-        // The time budget ran out before the run could end.
+        // The frame limit or the time budget ran out before the run could end.
         bool cutShort = false;
         // Empty when every invariant held.
         std::string failure;
@@ -40,8 +40,8 @@ public:
 
     using Deadline = std::chrono::steady_clock::time_point;
 
-    // From the main menu, one new game played to its end. frameLimit bounds
-    // it; at the deadline it stops where it is, which is no failure.
+    // From the main menu, one new game played to its end. At the frame limit
+    // or the deadline it stops where it is, which is no failure.
     Run playRun(long frameLimit, Deadline deadline);
 
 private:

@@ -3,10 +3,14 @@
 #include "AutoPlayer.h"
 
 #include "app/CaveCrawlGame.h"
+#include "app/RunSummary.h"
 #include "core/FixedFrameClock.h"
 #include "core/GameController.h"
 #include "core/GenericException.h"
+#include "core/RecordingFrameClock.h"
+#include "core/ReplayWriter.h"
 #include "core/ScriptedKeySource.h"
+#include "core/SnapshotKeySource.h"
 #include "core/StreamRedirect.h"
 #include "scenes/SceneManagerMainMenu.h"
 
@@ -16,6 +20,7 @@
 #include <chrono>
 #include <cstring>
 #include <ctime>
+#include <fstream>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -29,14 +34,18 @@ struct Options {
     long frames = 60L * 60 * 30;
     // Wall-clock seconds for all runs; 0 for no limit.
     long seconds = 0;
+    // A replay of the run (one run only).
+    std::string recordFile;
 };
 
 const char* const usage =
     "usage: cavecrawl-autoplay [--seed N] [--runs R] [--frames F] [--seconds S]\n"
+    "                          [--record FILE]\n"
     "  Plays R whole runs (default 1) from the main menu with a fixed frame time of\n"
     "  1/60 s, the first seeded with N (default: the clock), and checks the game's\n"
     "  invariants. At most F frames a run (default 108000, half an hour of play);\n"
     "  with --seconds, play stops (without failing) once S seconds have passed.\n"
+    "  --record writes a replay of the run for cavecrawl --replay (one run only).\n"
     "  Run it inside assets/ under a display (xvfb-run).\n";
 
 template <typename Number> bool parseNumber(const char* text, Number& value) {
@@ -58,12 +67,15 @@ std::optional<Options> parse(int argc, char** argv) {
             understood = parseNumber(argv[i + 1], options.frames) && options.frames > 0;
         } else if (name == "--seconds") {
             understood = parseNumber(argv[i + 1], options.seconds) && options.seconds >= 0;
+        } else if (name == "--record") {
+            options.recordFile = argv[i + 1];
+            understood = !options.recordFile.empty();
         }
         if (!understood) {
             return std::nullopt;
         }
     }
-    if (argc % 2 == 0) {
+    if (argc % 2 == 0 || (!options.recordFile.empty() && options.runs != 1)) {
         return std::nullopt;
     }
     return options;
@@ -97,6 +109,25 @@ int main(int argc, char** argv) {
     controller.setRenderTarget(&target);
     controller.setGame(std::make_unique<CaveCrawlGame>());
 
+    // A recording stands between the player's keys and clock and the game.
+    std::ofstream recordFile;
+    std::unique_ptr<ReplayWriter> writer;
+    SnapshotKeySource recordedKeys;
+    std::unique_ptr<RecordingFrameClock> recording;
+    if (!options->recordFile.empty()) {
+        recordFile.open(options->recordFile, std::ios::binary | std::ios::trunc);
+        if (!recordFile) {
+            std::cerr << "cavecrawl-autoplay: cannot write " << options->recordFile << '\n';
+            return 1;
+        }
+        writer =
+            std::make_unique<ReplayWriter>(recordFile, static_cast<std::uint32_t>(options->seed));
+        recording = std::make_unique<RecordingFrameClock>(
+            clock, keys, RecordingFrameClock::keysTheGameReads(), recordedKeys, *writer);
+        controller.setKeySource(&recordedKeys);
+        controller.setFrameClock(recording.get());
+    }
+
     AutoPlayer::Run total;
     int failures = 0;
     int played = 0;
@@ -129,6 +160,11 @@ int main(int argc, char** argv) {
     } catch (const GenericException& error) {
         std::cerr << "cavecrawl-autoplay: the game stopped: " << error.what() << '\n';
         return 1;
+    }
+    if (writer) {
+        writer->finish();
+        // What `cavecrawl --headless --replay` of the recording must print.
+        std::cout << RunSummary::describe(controller, total.frames) << '\n';
     }
     std::cout << "total: runs " << played << ", " << describe(total) << ", failed " << failures
               << '\n';
