@@ -1,0 +1,48 @@
+#include "BenchScreen.h"
+
+#include "app/CaveCrawlGame.h"
+#include "rules/CharacterClass.h"
+#include "rules/ItemFactory.h"
+#include "rules/Party.h"
+#include "rules/PartyMember.h"
+
+#include <memory>
+
+BenchScreen& BenchScreen::get() {
+    static BenchScreen screen;
+    return screen;
+}
+
+BenchScreen::BenchScreen() {
+    renderTexture.create(640, 480);
+    GameController& controller = GameController::getInstance();
+    controller.setKeySource(&keys);
+    controller.setFrameClock(&clock);
+    controller.setRenderTarget(&renderTexture);
+    controller.setGame(std::make_unique<CaveCrawlGame>());
+    startParty();
+}
+
+void BenchScreen::startParty() {
+    auto party = std::make_unique<Party>();
+    for (int i = 0; i < 2; ++i) {
+        party->addMember(CharacterClass::getCharacterClass(0)->createPartyMember())->setTeamId(0);
+    }
+    for (int i = 0; i < 3; ++i) {
+        party->addItem(ItemFactory::getInstance()->createEquipment(0));
+    }
+    GameController::getInstance().setParty(party.release());
+}
+
+void BenchScreen::tap(sf::Keyboard::Key key) {
+    keys.press(key);
+    frame();
+    keys.release(key);
+    frame();
+}
+
+void BenchScreen::frame() {
+    GameController::getInstance().tick();
+    // Ends the frame as a window's display would.
+    renderTexture.display();
+}
