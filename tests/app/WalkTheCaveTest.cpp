@@ -64,9 +64,7 @@ protected:
     void SetUp() override {
         ScriptedGame::SetUp();
         // Wandering enemies may cross the path; their battles end at once.
-        auto recording = std::make_unique<RecordingGame>(&target, true);
-        game = recording.get();
-        controller().setGame(std::move(recording));
+        game = installRecordingGame(&target, true);
         // 16 pixels a frame, exactly: the feet come to rest on cell centres.
         clock.setStep(sf::seconds(1.f / 16.f));
     }

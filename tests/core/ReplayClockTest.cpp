@@ -3,20 +3,13 @@
 #include "core/ReplayFrameClock.h"
 #include "core/ReplayWriter.h"
 #include "core/ScriptedKeySource.h"
+#include "support/KeySets.h"
 
 #include <gtest/gtest.h>
 
 #include <sstream>
 
 namespace {
-
-KeySet keysOf(std::initializer_list<sf::Keyboard::Key> keys) {
-    KeySet set;
-    for (const sf::Keyboard::Key key : keys) {
-        set.set(static_cast<std::size_t>(key));
-    }
-    return set;
-}
 
 TEST(ReplayFrameClock, ServesEachFrameOnItsRestartAndNothingAfterTheLast) {
     Replay replay(3u);

@@ -2,6 +2,7 @@
 #include "core/KeyNames.h"
 #include "core/ReplayReader.h"
 #include "core/ReplayWriter.h"
+#include "support/KeySets.h"
 
 #include <gtest/gtest.h>
 
@@ -10,14 +11,6 @@
 #include <string>
 
 namespace {
-
-KeySet keysOf(std::initializer_list<sf::Keyboard::Key> keys) {
-    KeySet set;
-    for (const sf::Keyboard::Key key : keys) {
-        set.set(static_cast<std::size_t>(key));
-    }
-    return set;
-}
 
 const sf::Time step = sf::microseconds(16667);
 

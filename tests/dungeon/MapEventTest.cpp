@@ -65,9 +65,7 @@ class ChestEvent : public ScriptedGame {
 protected:
     void SetUp() override {
         ScriptedGame::SetUp();
-        auto recording = std::make_unique<RecordingGame>(&target);
-        game = recording.get();
-        controller().setGame(std::move(recording));
+        game = installRecordingGame(&target);
         controller().setParty(new Party());
     }
 
@@ -153,9 +151,7 @@ class EnemyBattle : public ScriptedGame {
 protected:
     void SetUp() override {
         ScriptedGame::SetUp();
-        auto recording = std::make_unique<RecordingGame>(&target);
-        game = recording.get();
-        controller().setGame(std::move(recording));
+        game = installRecordingGame(&target);
     }
 
     RecordingGame* game = nullptr;

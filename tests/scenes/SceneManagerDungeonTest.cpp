@@ -43,7 +43,7 @@ class Dungeon : public ScriptedGame {
 protected:
     void SetUp() override {
         ScriptedGame::SetUp();
-        controller().setGame(std::make_unique<RecordingGame>(&target));
+        installRecordingGame(&target);
         auto* party = new Party();
         for (int i = 0; i < 2; ++i) {
             party->addMember(CharacterClass::getCharacterClass(0)->createPartyMember())
@@ -335,9 +335,7 @@ TEST_F(Dungeon, StairsKeepTheLevelsLeftAndTheLastLevelHasNoWayDown) {
 }
 
 TEST_F(Dungeon, AnEnemyOnThePartyStartsABattleInItsFirstFrame) {
-    auto recording = std::make_unique<RecordingGame>(&target);
-    RecordingGame* game = recording.get();
-    controller().setGame(std::move(recording));
+    RecordingGame* game = installRecordingGame(&target);
     controller().setParty(new Party());
     OpenDungeon* level = pushLevel(42);
     const std::size_t eventsBefore = level->getEvents().size();

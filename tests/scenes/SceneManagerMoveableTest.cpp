@@ -24,9 +24,7 @@ class Walking : public ScriptedGame {
 protected:
     void SetUp() override {
         ScriptedGame::SetUp();
-        auto recording = std::make_unique<RecordingGame>(&target);
-        game = recording.get();
-        controller().setGame(std::move(recording));
+        game = installRecordingGame(&target);
     }
 
     WalkScene* pushWalk(const std::vector<std::string>& rows) {

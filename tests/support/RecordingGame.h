@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/CaveCrawlGame.h"
+#include "core/GameController.h"
 #include "rules/Entity.h"
 #include "scenes/SceneManager.h"
 
@@ -59,3 +60,11 @@ private:
     sf::RenderTarget* target;
     bool quickBattles;
 };
+
+// Makes the controller run a RecordingGame and hands back a look at it.
+inline RecordingGame* installRecordingGame(sf::RenderTarget* target, bool quickBattles = false) {
+    auto recording = std::make_unique<RecordingGame>(target, quickBattles);
+    RecordingGame* installed = recording.get();
+    GameController::getInstance().setGame(std::move(recording));
+    return installed;
+}
