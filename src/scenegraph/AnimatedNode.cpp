@@ -30,6 +30,11 @@ int AnimatedNode::getFrameIndex() const {
 }
 
 void AnimatedNode::onDraw(sf::RenderTarget& target, const sf::Transform& transform) {
+    // A crowded level has many figures beyond the view: each would cost a
+    // draw call for no pixel.
+    if (!mayShowIn(target.getView(), transform)) {
+        return;
+    }
     sf::RenderStates states(transform);
     if (shader != nullptr && sf::Shader::isAvailable()) {
         states.shader = shader;
@@ -37,4 +42,12 @@ void AnimatedNode::onDraw(sf::RenderTarget& target, const sf::Transform& transfo
         shader->setUniform("numberFrames", static_cast<float>(getFrameCount()));
     }
     target.draw(sprite, states);
+}
+
+bool AnimatedNode::mayShowIn(const sf::View& view, const sf::Transform& transform) const {
+    if (view.getRotation() != 0.f) {
+        return true;
+    }
+    const sf::FloatRect seen(view.getCenter() - view.getSize() / 2.f, view.getSize());
+    return transform.transformRect(sprite.getGlobalBounds()).intersects(seen);
 }

@@ -4,6 +4,7 @@
 
 #include <SFML/Graphics/Shader.hpp>
 #include <SFML/Graphics/Sprite.hpp>
+#include <SFML/Graphics/View.hpp>
 
 // A sprite whose texture is a horizontal strip of numberFrames frames. The
 // node counts the time it has lived; where shaders are available, the
@@ -24,6 +25,8 @@ protected:
     void onDraw(sf::RenderTarget& target, const sf::Transform& transform) override;
 
 private:
+    // False only when the sprite lies wholly outside an unrotated view.
+    bool mayShowIn(const sf::View& view, const sf::Transform& transform) const;
     int getFrameCount() const;
     int getFrameIndex() const;
 

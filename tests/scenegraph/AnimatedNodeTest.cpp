@@ -139,4 +139,30 @@ TEST_F(AnimatedNodeDrawing, SpriteIsCopiedWithItsSettings) {
     EXPECT_EQ(image.getPixel(9, 1), sf::Color::Green);
 }
 
+// Figures outside the view are not drawn; wherever the view and the node's
+// transform put a figure within sight, even partly, it must still be drawn.
+TEST_F(AnimatedNodeDrawing, FigureIsDrawnWhereverTheViewSeesIt) {
+    struct Sight {
+        sf::Vector2f nodeAt;
+        sf::Vector2f viewCentre;
+        sf::Vector2u redPixel;
+    };
+    const Sight sights[] = {
+        {{0.f, 0.f}, {8.f, 2.f}, {1, 1}},       // the view as it is
+        {{100.f, 40.f}, {108.f, 42.f}, {1, 1}}, // both moved far away
+        {{-2.f, 0.f}, {8.f, 2.f}, {0, 1}},      // partly out on the left
+        {{0.f, 0.f}, {11.f, 2.f}, {0, 1}},      // the view moved onto its right edge
+    };
+    AnimatedNode node(sf::Sprite(texture, sf::IntRect(0, 0, 4, 4)), 1);
+    for (const Sight& sight : sights) {
+        target.setView(sf::View(sight.viewCentre, sf::Vector2f(16.f, 4.f)));
+        target.clear(sf::Color::Black);
+        node.draw(target, sf::Transform().translate(sight.nodeAt));
+        target.display();
+        EXPECT_EQ(target.getTexture().copyToImage().getPixel(sight.redPixel.x, sight.redPixel.y),
+                  sf::Color::Red)
+            << "node at " << sight.nodeAt.x << ", view centre " << sight.viewCentre.x;
+    }
+}
+
 } // namespace
