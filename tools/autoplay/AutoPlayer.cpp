@@ -170,8 +170,15 @@ bool AutoPlayer::walkTowards(SceneManagerDungeon& level, const std::vector<CaveP
              std::to_string(here.second));
         return false;
     }
-    const bool centred = steer(level, path->empty() ? here : path->front());
-    return path->empty() && centred;
+    if (!path->empty()) {
+        arrivedAt.reset();
+        steer(level, path->front());
+        return false;
+    }
+    if (arrivedAt != here && steer(level, here)) {
+        arrivedAt = here;
+    }
+    return arrivedAt == here;
 }
 
 bool AutoPlayer::steer(SceneManagerDungeon& level, const CavePath::Cell& next) {

@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <deque>
+#include <optional>
 #include <random>
 #include <set>
 #include <string>
@@ -77,4 +78,7 @@ private:
     long wanderFrames;
     sf::Keyboard::Key wanderKey;
     std::size_t carriedPieces;
+    // The goal cell the feet were last centred on; turning there to face the
+    // chest takes a step, which must not send the party back to centre.
+    std::optional<CavePath::Cell> arrivedAt;
 };
