@@ -2,6 +2,7 @@
 
 #include "core/GenericException.h"
 #include "core/Random.h"
+#include "dungeon/DigOutlook.h"
 #include "dungeon/Map.h"
 #include "dungeon/RegionGrid.h"
 #include "dungeon/RoomBasins.h"
@@ -189,6 +190,7 @@ void MapGenerator::connectRegions(bool tunnel, int tolerance) {
         return;
     }
     const Cell main = chooseMainRegion(work);
+    DigOutlook outlook(work, tunnel);
     work.join(utility, main.first, main.second);
     std::cout << "Check if all connected" << std::endl;
     int x = drawX();
@@ -198,7 +200,6 @@ void MapGenerator::connectRegions(bool tunnel, int tolerance) {
     const int allowed = std::max(tolerance, 0);
     // Rounds since the work grid last changed.
     std::int64_t idle = 0;
-    bool digPossible = true;
     while (true) {
         ++idle;
         if (work.get(x, y) == RegionGrid::Unjoined) {
@@ -207,7 +208,8 @@ void MapGenerator::connectRegions(bool tunnel, int tolerance) {
             }
             misses = 0;
         }
-        if (work.getUnjoinedCount() <= allowed || isHopeless(work, tunnel, idle, digPossible)) {
+        const int unjoined = work.getUnjoinedCount();
+        if (unjoined <= allowed || isHopeless(outlook, unjoined, idle)) {
             wallUnjoined(work);
             return;
         }
@@ -337,47 +339,19 @@ void MapGenerator::carveTunnel(RegionGrid& work, Cell end, int dx, int dy) {
     work.join(utility, x, y);
 }
 
-bool MapGenerator::canDigAnywhere(RegionGrid& work, bool tunnel) const {
-    static constexpr int steps[4][2] = {{0, -1}, {0, 1}, {-1, 0}, {1, 0}};
-    return work.anyUnjoined([&](int x, int y) {
-        for (const auto& [dx, dy] : steps) {
-            const int nextX = x + dx;
-            const int nextY = y + dy;
-            // A dig walks through its own run of unjoined cells first, so every
-            // cell of the run ends where the last one does: trying only the
-            // last keeps the check from walking each run once per cell.
-            if (nextX >= 0 && nextY >= 0 && nextX < width && nextY < height &&
-                work.get(nextX, nextY) == RegionGrid::Unjoined) {
-                continue;
-            }
-            if (findDigEnd(work, x, y, dx, dy, tunnel)) {
-                return true;
-            }
-        }
-        return false;
-    });
-}
-
-bool MapGenerator::isHopeless(RegionGrid& work, bool tunnel, std::int64_t idle,
-                              bool& digPossible) const {
+bool MapGenerator::isHopeless(DigOutlook& outlook, int unjoined, std::int64_t idle) const {
     // Checked only after 1024, 2048, 4096... rounds without a change.
     if (idle < 1024 || (idle & (idle - 1)) != 0) {
         return false;
     }
-    // The grid stays as it is while nothing changes, and with it whether a dig
-    // could change it: the walk from every unjoined run is made once per idle
-    // spell, not at every check.
-    if (idle == 1024) {
-        digPossible = canDigAnywhere(work, tunnel);
-    }
-    if (!digPossible) {
+    if (!outlook.canDigAnywhere()) {
         // No dig can change the grid any more: the unjoined floor (on the
         // outer ring, or out of every tunnel's line) would be waited for forever.
         return true;
     }
     // Digging is still possible but has not happened for over a million
     // times the rounds it takes on average; give up rather than risk forever.
-    const std::int64_t limit = (static_cast<std::int64_t>(work.getUnjoinedCount()) + 1) << 20;
+    const std::int64_t limit = (static_cast<std::int64_t>(unjoined) + 1) << 20;
     return idle >= limit;
 }
 

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+class DigOutlook;
 class Map;
 class RegionGrid;
 
@@ -71,9 +72,8 @@ private:
                                    bool tunnel) const;
     void openWall(RegionGrid& work, int x, int y);
     void carveTunnel(RegionGrid& work, Cell end, int dx, int dy);
-    bool canDigAnywhere(RegionGrid& work, bool tunnel) const;
-    // digPossible carries what the first check of an idle spell found.
-    bool isHopeless(RegionGrid& work, bool tunnel, std::int64_t idle, bool& digPossible) const;
+    // Whether to stop waiting for a dig, after `idle` rounds without one.
+    bool isHopeless(DigOutlook& outlook, int unjoined, std::int64_t idle) const;
     void wallUnjoined(RegionGrid& work);
 
     void connectNeighbouringRooms(const MapGeneratorUtil::Grid& labels);

@@ -22,6 +22,14 @@ RegionGrid::RegionGrid(const Map& map)
 
 RegionGrid::~RegionGrid() = default;
 
+int RegionGrid::getWidth() const {
+    return static_cast<int>(cells.size());
+}
+
+int RegionGrid::getHeight() const {
+    return height;
+}
+
 int RegionGrid::get(int x, int y) const {
     return cells[x][y];
 }
@@ -37,11 +45,14 @@ const MapGeneratorUtil::Grid& RegionGrid::getCells() const {
 void RegionGrid::open(int x, int y) {
     cells[x][y] = Unjoined;
     unjoined.insert(indexOf(x, y));
+    changes.push_back(indexOf(x, y));
 }
 
 void RegionGrid::join(MapGeneratorUtil& utility, int x, int y) {
-    utility.floodFill(cells, x, y, Unjoined, Joined,
-                      [this](int cx, int cy) { unjoined.erase(indexOf(cx, cy)); });
+    utility.floodFill(cells, x, y, Unjoined, Joined, [this](int cx, int cy) {
+        unjoined.erase(indexOf(cx, cy));
+        changes.push_back(indexOf(cx, cy));
+    });
 }
 
 void RegionGrid::locateUnjoined(int rank, int& x, int& y) const {

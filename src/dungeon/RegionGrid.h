@@ -3,13 +3,16 @@
 #include "dungeon/MapGeneratorUtil.h"
 #include "dungeon/RankedCellSet.h"
 
+#include <vector>
+
 class Map;
 
 // The work grid of the generator's region connection: every cell is a wall,
 // floor not yet joined to the main region, or joined floor. It keeps the
 // unjoined cells in a ranked set, so that counting them, finding the k-th in
 // scan order (x outer, y inner) and visiting them all cost about as much as
-// the cells involved, not a pass over the grid.
+// the cells involved, not a pass over the grid. It also remembers which cells
+// changed, so that whoever follows the grid needs no pass over it either.
 class RegionGrid {
 public:
     static constexpr int Unjoined = 0;
@@ -20,6 +23,8 @@ public:
     explicit RegionGrid(const Map& map);
     virtual ~RegionGrid();
 
+    int getWidth() const;
+    int getHeight() const;
     int get(int x, int y) const;
     int getUnjoinedCount() const;
     // The raw grid, for counting regions.
@@ -40,23 +45,28 @@ public:
     // Calls visit(x, y) for every unjoined cell in scan order. The grid must
     // not change during the visit.
     template <typename Visit> void forEachUnjoined(Visit visit) const;
-    // Whether test(x, y) holds for an unjoined cell; tries them in scan order
-    // and stops at the first that passes.
-    template <typename Test> bool anyUnjoined(Test test) const;
+    // Calls visit(x, y) for every cell opened or joined since the last call
+    // (or since the grid was made), then forgets them. A cell opened and then
+    // joined may come twice.
+    template <typename Visit> void takeChanges(Visit visit);
 
 private:
     int indexOf(int x, int y) const;
 
     MapGeneratorUtil::Grid cells;
     int height;
-    // Cell indices x * height + y.
+    // Cell indices x * height + y, here and below.
     RankedCellSet unjoined;
+    std::vector<int> changes;
 };
 
 template <typename Visit> void RegionGrid::forEachUnjoined(Visit visit) const {
     unjoined.forEach([this, &visit](int index) { visit(index / height, index % height); });
 }
 
-template <typename Test> bool RegionGrid::anyUnjoined(Test test) const {
-    return unjoined.any([this, &test](int index) { return test(index / height, index % height); });
+template <typename Visit> void RegionGrid::takeChanges(Visit visit) {
+    for (const int index : changes) {
+        visit(index / height, index % height);
+    }
+    changes.clear();
 }

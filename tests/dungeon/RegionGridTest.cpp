@@ -171,4 +171,26 @@ INSTANTIATE_TEST_SUITE_P(Caves, PickUnjoined,
                              PickCase{400, 300, 45, 8, true}, PickCase{500, 500, 45, 11, true},
                              PickCase{500, 500, 45, 12, true}));
 
+// Whoever follows the grid learns every cell that changed, once.
+TEST(RegionGrid, HandsOverEachChangeOnce) {
+    Map map(6, 3);
+    // Unjoined floor at (1, 1), (2, 1) and (4, 1), with a wall at (3, 1) between.
+    for (const unsigned x : {1u, 2u, 4u}) {
+        map.setFloor(x, 1);
+    }
+    RegionGrid work(map);
+    MapGeneratorUtil utility(6, 3);
+    const auto take = [&work] {
+        std::set<std::pair<int, int>> changed;
+        work.takeChanges([&changed](int x, int y) { changed.emplace(x, y); });
+        return changed;
+    };
+    EXPECT_TRUE(take().empty()) << "the grid as made is no change";
+    work.open(3, 1);
+    work.join(utility, 1, 1);
+    const std::set<std::pair<int, int>> expected = {{1, 1}, {2, 1}, {3, 1}, {4, 1}};
+    EXPECT_EQ(take(), expected);
+    EXPECT_TRUE(take().empty());
+}
+
 } // namespace
