@@ -191,7 +191,7 @@ void MapGenerator::connectRegions(bool tunnel, int tolerance) {
     }
     const Cell main = chooseMainRegion(work);
     DigOutlook outlook(work, tunnel);
-    work.join(utility, main.first, main.second);
+    work.join(main.first, main.second);
     std::cout << "Check if all connected" << std::endl;
     int x = drawX();
     int y = drawY();
@@ -279,7 +279,7 @@ MapGenerator::Cell MapGenerator::chooseMainRegion(RegionGrid& work) {
         }
         misses = 0;
         const int limit = width * height / divisor;
-        if (utility.countRegion(work.getCells(), x, y, RegionGrid::Unjoined, limit) >= limit) {
+        if (work.countUnjoinedRegion(x, y, limit) >= limit) {
             return {x, y};
         }
         ++divisor;
@@ -318,7 +318,7 @@ void MapGenerator::openWall(RegionGrid& work, int x, int y) {
     map->setFloor(x, y);
     if (work.get(x - 1, y) == RegionGrid::Joined || work.get(x + 1, y) == RegionGrid::Joined ||
         work.get(x, y - 1) == RegionGrid::Joined || work.get(x, y + 1) == RegionGrid::Joined) {
-        work.join(utility, x, y);
+        work.join(x, y);
     }
 }
 
@@ -336,7 +336,7 @@ void MapGenerator::carveTunnel(RegionGrid& work, Cell end, int dx, int dy) {
         x = backX;
         y = backY;
     }
-    work.join(utility, x, y);
+    work.join(x, y);
 }
 
 bool MapGenerator::isHopeless(DigOutlook& outlook, int unjoined, std::int64_t idle) const {

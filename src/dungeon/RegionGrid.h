@@ -1,8 +1,9 @@
 #pragma once
 
-#include "dungeon/MapGeneratorUtil.h"
 #include "dungeon/RankedCellSet.h"
+#include "dungeon/RunFill.h"
 
+#include <cstdint>
 #include <vector>
 
 class Map;
@@ -13,6 +14,9 @@ class Map;
 // scan order (x outer, y inner) and visiting them all cost about as much as
 // the cells involved, not a pass over the grid. It also remembers which cells
 // changed, so that whoever follows the grid needs no pass over it either.
+//
+// A byte per cell, stored in scan order, keeps large maps in as little
+// memory as can be, and its fills read it in order.
 class RegionGrid {
 public:
     static constexpr int Unjoined = 0;
@@ -25,15 +29,16 @@ public:
 
     int getWidth() const;
     int getHeight() const;
-    int get(int x, int y) const;
+    int get(int x, int y) const { return cells[indexOf(x, y)]; }
     int getUnjoinedCount() const;
-    // The raw grid, for counting regions.
-    const MapGeneratorUtil::Grid& getCells() const;
+    // The size of the unjoined region around (x, y) when it is below `limit`,
+    // otherwise a number of at least the limit; 0 when (x, y) is not unjoined.
+    int countUnjoinedRegion(int x, int y, int limit);
 
     // Makes a wall cell unjoined floor.
     void open(int x, int y);
     // Joins the unjoined region around (x, y) to the main region.
-    void join(MapGeneratorUtil& utility, int x, int y);
+    void join(int x, int y);
 
     // The unjoined cell with `rank` unjoined cells before it in scan order.
     void locateUnjoined(int rank, int& x, int& y) const;
@@ -51,13 +56,18 @@ public:
     template <typename Visit> void takeChanges(Visit visit);
 
 private:
-    int indexOf(int x, int y) const;
+    // Marks the cells of a region being counted.
+    static constexpr std::uint8_t Counted = 3;
 
-    MapGeneratorUtil::Grid cells;
+    int indexOf(int x, int y) const { return x * height + y; }
+
+    // Cell numbers x * height + y, here and below.
+    std::vector<std::uint8_t> cells;
+    int width;
     int height;
-    // Cell indices x * height + y, here and below.
     RankedCellSet unjoined;
     std::vector<int> changes;
+    RunFill runFill;
 };
 
 template <typename Visit> void RegionGrid::forEachUnjoined(Visit visit) const {

@@ -126,8 +126,7 @@ TEST_P(DigOutlookOnHandMadeMaps, AgreesWithTryingEveryDig) {
     const auto map = mapFrom(level.rows);
     RegionGrid work(*map);
     DigOutlook outlook(work, level.tunnel);
-    MapGeneratorUtil utility(work.getWidth(), work.getHeight());
-    work.join(utility, level.mainX, level.mainY);
+    work.join(level.mainX, level.mainY);
     ASSERT_EQ(plainCanDigAnywhere(work, level.tunnel), level.canDig) << "the case itself";
     EXPECT_EQ(outlook.canDigAnywhere(), level.canDig);
     EXPECT_EQ(outlook.canDigAnywhere(), level.canDig);
@@ -185,11 +184,10 @@ TEST_P(DigOutlookWhileDigging, AgreesWithTryingEveryDig) {
     }
     RegionGrid work(map);
     DigOutlook outlook(work, cave.tunnel);
-    MapGeneratorUtil utility(work.getWidth(), work.getHeight());
     int x = 0;
     int y = 0;
     work.locateUnjoined(work.getUnjoinedCount() / 2, x, y);
-    work.join(utility, x, y);
+    work.join(x, y);
     expectAgreementWhileDigging(map, work, outlook, cave.tunnel, cave.askEvery);
 }
 
