@@ -33,7 +33,7 @@ int chooseSeed(int seed) {
 
 MapGenerator::MapGenerator(Map& map, int seed)
     : width(static_cast<int>(map.getWidth())), height(static_cast<int>(map.getHeight())),
-      utility(width, height), map(&map) {
+      map(&map) {
     Random::seed(static_cast<std::uint32_t>(chooseSeed(seed)));
 }
 
@@ -66,17 +66,17 @@ void MapGenerator::generateLarge(float wallChance) {
 }
 
 void MapGenerator::findRooms() {
-    RoomBasins basins(*map, utility);
+    RoomBasins basins(*map);
     basins.label();
-    const MapGeneratorUtil::Grid& labels = basins.getLabels();
     for (int x = 0; x < width; ++x) {
         for (int y = 0; y < height; ++y) {
-            if (labels[x][y] > 2) {
-                map->setRoomId(x, y, labels[x][y] - 2);
+            const int label = basins.getLabel(x, y);
+            if (label > 2) {
+                map->setRoomId(x, y, label - 2);
             }
         }
     }
-    connectNeighbouringRooms(labels);
+    connectNeighbouringRooms(basins);
 }
 
 void MapGenerator::placeStartAndEnd() {
@@ -359,13 +359,13 @@ void MapGenerator::wallUnjoined(RegionGrid& work) {
     work.forEachUnjoined([this](int x, int y) { map->setWall(x, y); });
 }
 
-void MapGenerator::connectNeighbouringRooms(const MapGeneratorUtil::Grid& labels) {
+void MapGenerator::connectNeighbouringRooms(const RoomBasins& basins) {
     // Connecting two rooms again changes nothing; remembering the pairs spares
     // large rooms a search of their contact lists per touching cell.
     std::unordered_set<std::uint64_t> connected;
     for (int x = 0; x < width; ++x) {
         for (int y = 0; y < height; ++y) {
-            const int label = labels[x][y];
+            const int label = basins.getLabel(x, y);
             if (label <= 2) {
                 continue;
             }
@@ -374,7 +374,7 @@ void MapGenerator::connectNeighbouringRooms(const MapGeneratorUtil::Grid& labels
                 if (nx < 0 || ny < 0 || nx >= width || ny >= height) {
                     continue;
                 }
-                const int other = labels[nx][ny];
+                const int other = basins.getLabel(nx, ny);
                 if (other <= 2 || other == label) {
                     continue;
                 }

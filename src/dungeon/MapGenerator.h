@@ -1,6 +1,5 @@
 #pragma once
 
-#include "dungeon/MapGeneratorUtil.h"
 #include "dungeon/MapRoom.h"
 
 #include <cstdint>
@@ -11,6 +10,7 @@
 class DigOutlook;
 class Map;
 class RegionGrid;
+class RoomBasins;
 
 // Turns an empty map into a cave level: a cellular automaton grows the terrain,
 // all floor is connected into one region, the floor is split into numbered
@@ -76,12 +76,11 @@ private:
     bool isHopeless(DigOutlook& outlook, int unjoined, std::int64_t idle) const;
     void wallUnjoined(RegionGrid& work);
 
-    void connectNeighbouringRooms(const MapGeneratorUtil::Grid& labels);
+    void connectNeighbouringRooms(const RoomBasins& basins);
     void pickStartAndEndRooms(MapRoom*& start, MapRoom*& end);
     bool hasOpenCell(const MapRoom& room) const;
 
     int width;
     int height;
-    MapGeneratorUtil utility;
     Map* map;
 };
