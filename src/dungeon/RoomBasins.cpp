@@ -60,12 +60,14 @@ void RoomBasins::measureClearance() {
 }
 
 std::vector<int> RoomBasins::collectStage(int radius) const {
+    // Every stage labels all the cells it lets in (seeding leaves none), so a
+    // stage's cells are those it is the first to let in, and finding them
+    // needs no look at the labels. The outside ring has no clearance.
     std::vector<int> stageCells;
-    for (int x = 0; x < width; ++x) {
-        for (int y = 0; y < height; ++y) {
-            if (isOpen(indexOf(x, y), radius)) {
-                stageCells.push_back(indexOf(x, y));
-            }
+    const auto firstLetIn = static_cast<std::uint8_t>(radius + 1);
+    for (std::size_t cell = 0; cell < clearance.size(); ++cell) {
+        if (clearance[cell] == firstLetIn) {
+            stageCells.push_back(static_cast<int>(cell));
         }
     }
     return stageCells;
