@@ -72,7 +72,8 @@ private:
                                    bool tunnel) const;
     void openWall(RegionGrid& work, int x, int y);
     void carveTunnel(RegionGrid& work, Cell end, int dx, int dy);
-    // Whether to stop waiting for a dig, after `idle` rounds without one.
+    // Whether to stop waiting for a dig that changes the grid, after `idle`
+    // rounds without one.
     bool isHopeless(DigOutlook& outlook, int unjoined, std::int64_t idle) const;
     void wallUnjoined(RegionGrid& work);
 
