@@ -30,8 +30,10 @@ void RoomBasins::label() {
 }
 
 void RoomBasins::measureClearance() {
-    // Two sweeps, each taking the nearest wall seen from the cells already
-    // swept over, find the exact distance (walls and the outside ring are 0).
+    // The first sweep brings each cell the distance from the walls behind it
+    // in scan order, the second from those ahead; with diagonal steps counting
+    // as one, the two together give the exact distance. Walls and the outside
+    // ring stay at 0.
     const int most = LargestRadius + 1;
     const auto reach = [most](int nearest) {
         return static_cast<std::uint8_t>(std::min(nearest + 1, most));
