@@ -68,7 +68,9 @@ namespace {
 // A large cave: generateLarge and findRooms, n cells a side. Reported per
 // cell: the time, the most heap memory held at once (map and generator
 // included), and the number of draws from the random sequence, which the
-// level's layout fixes whatever the implementation.
+// level's layout fixes whatever the implementation. The draws grow faster
+// than the cells, but most of them can be jumped over in a few dozen steps;
+// "worked draws/cell" counts the others, each of which costs a step of work.
 void LargeCave(benchmark::State& state) {
     const StreamRedirect quiet(std::cout);
     const auto side = static_cast<unsigned>(state.range(0));
@@ -76,10 +78,12 @@ void LargeCave(benchmark::State& state) {
     int seed = 1;
     std::size_t peak = 0;
     std::uint64_t draws = 0;
+    std::uint64_t jumped = 0;
     for (auto _ : state) {
         const std::size_t before = liveBytes;
         peakBytes = liveBytes;
         const std::uint64_t firstDraw = Random::getDrawCount();
+        const std::uint64_t firstJumped = Random::getJumpedCount();
         {
             Map map(side, side);
             MapGenerator generator(map, seed++);
@@ -88,14 +92,16 @@ void LargeCave(benchmark::State& state) {
             benchmark::DoNotOptimize(map.getRooms().size());
         }
         draws += Random::getDrawCount() - firstDraw;
+        jumped += Random::getJumpedCount() - firstJumped;
         peak = std::max(peak, peakBytes - before);
     }
     state.SetComplexityN(static_cast<std::int64_t>(cells));
     state.counters["ns/cell"] = benchmark::Counter(
         cells, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
     state.counters["bytes/cell"] = static_cast<double>(peak) / cells;
-    state.counters["draws/cell"] =
-        static_cast<double>(draws) / cells / static_cast<double>(state.iterations());
+    const double cellsMade = cells * static_cast<double>(state.iterations());
+    state.counters["draws/cell"] = static_cast<double>(draws) / cellsMade;
+    state.counters["worked draws/cell"] = static_cast<double>(draws - jumped) / cellsMade;
 }
 BENCHMARK(LargeCave)
     ->Arg(256)

@@ -76,6 +76,7 @@ const std::vector<std::uint32_t>& zeroDraws() {
 
 std::uint32_t Random::state = 1;
 std::uint64_t Random::drawCount = 0;
+std::uint64_t Random::jumpedCount = 0;
 
 void Random::seed(std::uint32_t seed) {
     state = seed;
@@ -93,11 +94,16 @@ float Random::fraction() {
 
 void Random::skip(std::uint64_t count) {
     drawCount += count;
+    jumpedCount += count;
+    advance(count);
+}
+
+void Random::advance(std::uint64_t steps) {
     // The cycle is 2^32 steps long.
-    const auto steps = static_cast<std::uint32_t>(count);
+    const auto inCycle = static_cast<std::uint32_t>(steps);
     const Powers& jump = powers();
     for (int k = 0; k < 32; ++k) {
-        if (steps & (1u << k)) {
+        if (inCycle & (1u << k)) {
             state = jump.steps[k].apply(state);
         }
     }
@@ -168,10 +174,16 @@ std::int64_t Random::drawForLastMultiple(std::uint32_t count, std::uint32_t divi
             last = position;
         }
     }
-    skip(count);
+    // Each of these draws was worked out above.
+    drawCount += count;
+    advance(count);
     return last;
 }
 
 std::uint64_t Random::getDrawCount() {
     return drawCount;
+}
+
+std::uint64_t Random::getJumpedCount() {
+    return jumpedCount;
 }

@@ -38,8 +38,16 @@ public:
     // Draws made since the program started; seeding does not reset it. Lets
     // benchmarks tell the work the sequence itself asks for from the rest.
     static std::uint64_t getDrawCount();
+    // The part of getDrawCount() that was jumped over without working out
+    // each draw: those of skip(), and of drawForLastMultiple() with a divisor
+    // beyond the largest draw. The other draws each cost a step of work.
+    static std::uint64_t getJumpedCount();
 
 private:
+    // Moves the state on by `steps` draws without counting them.
+    static void advance(std::uint64_t steps);
+
     static std::uint32_t state;
     static std::uint64_t drawCount;
+    static std::uint64_t jumpedCount;
 };

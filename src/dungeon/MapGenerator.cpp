@@ -2,6 +2,7 @@
 
 #include "core/GenericException.h"
 #include "core/Random.h"
+#include "dungeon/DigOutlook.h"
 #include "dungeon/Map.h"
 #include "dungeon/RegionGrid.h"
 #include "dungeon/RoomBasins.h"
@@ -32,7 +33,7 @@ int chooseSeed(int seed) {
 
 MapGenerator::MapGenerator(Map& map, int seed)
     : width(static_cast<int>(map.getWidth())), height(static_cast<int>(map.getHeight())),
-      utility(width, height), map(&map) {
+      map(&map) {
     Random::seed(static_cast<std::uint32_t>(chooseSeed(seed)));
 }
 
@@ -65,17 +66,17 @@ void MapGenerator::generateLarge(float wallChance) {
 }
 
 void MapGenerator::findRooms() {
-    RoomBasins basins(*map, utility);
+    RoomBasins basins(*map);
     basins.label();
-    const MapGeneratorUtil::Grid& labels = basins.getLabels();
     for (int x = 0; x < width; ++x) {
         for (int y = 0; y < height; ++y) {
-            if (labels[x][y] > 2) {
-                map->setRoomId(x, y, labels[x][y] - 2);
+            const int label = basins.getLabel(x, y);
+            if (label > 2) {
+                map->setRoomId(x, y, label - 2);
             }
         }
     }
-    connectNeighbouringRooms(labels);
+    connectNeighbouringRooms(basins);
 }
 
 void MapGenerator::placeStartAndEnd() {
@@ -189,7 +190,8 @@ void MapGenerator::connectRegions(bool tunnel, int tolerance) {
         return;
     }
     const Cell main = chooseMainRegion(work);
-    work.join(utility, main.first, main.second);
+    DigOutlook outlook(work, tunnel);
+    work.join(main.first, main.second);
     std::cout << "Check if all connected" << std::endl;
     int x = drawX();
     int y = drawY();
@@ -198,7 +200,6 @@ void MapGenerator::connectRegions(bool tunnel, int tolerance) {
     const int allowed = std::max(tolerance, 0);
     // Rounds since the work grid last changed.
     std::int64_t idle = 0;
-    bool digPossible = true;
     while (true) {
         ++idle;
         if (work.get(x, y) == RegionGrid::Unjoined) {
@@ -207,7 +208,8 @@ void MapGenerator::connectRegions(bool tunnel, int tolerance) {
             }
             misses = 0;
         }
-        if (work.getUnjoinedCount() <= allowed || isHopeless(work, tunnel, idle, digPossible)) {
+        const int unjoined = work.getUnjoinedCount();
+        if (unjoined <= allowed || isHopeless(outlook, unjoined, idle)) {
             wallUnjoined(work);
             return;
         }
@@ -277,7 +279,7 @@ MapGenerator::Cell MapGenerator::chooseMainRegion(RegionGrid& work) {
         }
         misses = 0;
         const int limit = width * height / divisor;
-        if (utility.countRegion(work.getCells(), x, y, RegionGrid::Unjoined, limit) >= limit) {
+        if (work.countUnjoinedRegion(x, y, limit) >= limit) {
             return {x, y};
         }
         ++divisor;
@@ -316,7 +318,7 @@ void MapGenerator::openWall(RegionGrid& work, int x, int y) {
     map->setFloor(x, y);
     if (work.get(x - 1, y) == RegionGrid::Joined || work.get(x + 1, y) == RegionGrid::Joined ||
         work.get(x, y - 1) == RegionGrid::Joined || work.get(x, y + 1) == RegionGrid::Joined) {
-        work.join(utility, x, y);
+        work.join(x, y);
     }
 }
 
@@ -334,50 +336,22 @@ void MapGenerator::carveTunnel(RegionGrid& work, Cell end, int dx, int dy) {
         x = backX;
         y = backY;
     }
-    work.join(utility, x, y);
+    work.join(x, y);
 }
 
-bool MapGenerator::canDigAnywhere(RegionGrid& work, bool tunnel) const {
-    static constexpr int steps[4][2] = {{0, -1}, {0, 1}, {-1, 0}, {1, 0}};
-    return work.anyUnjoined([&](int x, int y) {
-        for (const auto& [dx, dy] : steps) {
-            const int nextX = x + dx;
-            const int nextY = y + dy;
-            // A dig walks through its own run of unjoined cells first, so every
-            // cell of the run ends where the last one does: trying only the
-            // last keeps the check from walking each run once per cell.
-            if (nextX >= 0 && nextY >= 0 && nextX < width && nextY < height &&
-                work.get(nextX, nextY) == RegionGrid::Unjoined) {
-                continue;
-            }
-            if (findDigEnd(work, x, y, dx, dy, tunnel)) {
-                return true;
-            }
-        }
-        return false;
-    });
-}
-
-bool MapGenerator::isHopeless(RegionGrid& work, bool tunnel, std::int64_t idle,
-                              bool& digPossible) const {
+bool MapGenerator::isHopeless(DigOutlook& outlook, int unjoined, std::int64_t idle) const {
     // Checked only after 1024, 2048, 4096... rounds without a change.
     if (idle < 1024 || (idle & (idle - 1)) != 0) {
         return false;
     }
-    // The grid stays as it is while nothing changes, and with it whether a dig
-    // could change it: the walk from every unjoined run is made once per idle
-    // spell, not at every check.
-    if (idle == 1024) {
-        digPossible = canDigAnywhere(work, tunnel);
-    }
-    if (!digPossible) {
+    if (!outlook.canDigAnywhere()) {
         // No dig can change the grid any more: the unjoined floor (on the
         // outer ring, or out of every tunnel's line) would be waited for forever.
         return true;
     }
     // Digging is still possible but has not happened for over a million
     // times the rounds it takes on average; give up rather than risk forever.
-    const std::int64_t limit = (static_cast<std::int64_t>(work.getUnjoinedCount()) + 1) << 20;
+    const std::int64_t limit = (static_cast<std::int64_t>(unjoined) + 1) << 20;
     return idle >= limit;
 }
 
@@ -385,13 +359,13 @@ void MapGenerator::wallUnjoined(RegionGrid& work) {
     work.forEachUnjoined([this](int x, int y) { map->setWall(x, y); });
 }
 
-void MapGenerator::connectNeighbouringRooms(const MapGeneratorUtil::Grid& labels) {
+void MapGenerator::connectNeighbouringRooms(const RoomBasins& basins) {
     // Connecting two rooms again changes nothing; remembering the pairs spares
     // large rooms a search of their contact lists per touching cell.
     std::unordered_set<std::uint64_t> connected;
     for (int x = 0; x < width; ++x) {
         for (int y = 0; y < height; ++y) {
-            const int label = labels[x][y];
+            const int label = basins.getLabel(x, y);
             if (label <= 2) {
                 continue;
             }
@@ -400,7 +374,7 @@ void MapGenerator::connectNeighbouringRooms(const MapGeneratorUtil::Grid& labels
                 if (nx < 0 || ny < 0 || nx >= width || ny >= height) {
                     continue;
                 }
-                const int other = labels[nx][ny];
+                const int other = basins.getLabel(nx, ny);
                 if (other <= 2 || other == label) {
                     continue;
                 }

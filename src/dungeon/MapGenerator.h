@@ -1,6 +1,5 @@
 #pragma once
 
-#include "dungeon/MapGeneratorUtil.h"
 #include "dungeon/MapRoom.h"
 
 #include <cstdint>
@@ -8,8 +7,10 @@
 #include <utility>
 #include <vector>
 
+class DigOutlook;
 class Map;
 class RegionGrid;
+class RoomBasins;
 
 // Turns an empty map into a cave level: a cellular automaton grows the terrain,
 // all floor is connected into one region, the floor is split into numbered
@@ -71,17 +72,16 @@ private:
                                    bool tunnel) const;
     void openWall(RegionGrid& work, int x, int y);
     void carveTunnel(RegionGrid& work, Cell end, int dx, int dy);
-    bool canDigAnywhere(RegionGrid& work, bool tunnel) const;
-    // digPossible carries what the first check of an idle spell found.
-    bool isHopeless(RegionGrid& work, bool tunnel, std::int64_t idle, bool& digPossible) const;
+    // Whether to stop waiting for a dig that changes the grid, after `idle`
+    // rounds without one.
+    bool isHopeless(DigOutlook& outlook, int unjoined, std::int64_t idle) const;
     void wallUnjoined(RegionGrid& work);
 
-    void connectNeighbouringRooms(const MapGeneratorUtil::Grid& labels);
+    void connectNeighbouringRooms(const RoomBasins& basins);
     void pickStartAndEndRooms(MapRoom*& start, MapRoom*& end);
     bool hasOpenCell(const MapRoom& room) const;
 
     int width;
     int height;
-    MapGeneratorUtil utility;
     Map* map;
 };

@@ -3,17 +3,14 @@
 #include "core/Random.h"
 #include "dungeon/Map.h"
 
-#include <cstdint>
-
 RegionGrid::RegionGrid(const Map& map)
-    : cells(map.getWidth(), std::vector<int>(map.getHeight(), Wall)),
-      height(static_cast<int>(map.getHeight())),
-      unjoined(static_cast<int>(map.getWidth() * map.getHeight())) {
-    const int width = static_cast<int>(map.getWidth());
+    : cells(static_cast<std::size_t>(map.getWidth()) * map.getHeight(), Wall),
+      width(static_cast<int>(map.getWidth())), height(static_cast<int>(map.getHeight())),
+      unjoined(width * height), runFill(width, height) {
     for (int x = 0; x < width; ++x) {
         for (int y = 0; y < height; ++y) {
             if (!map.isWall(x, y)) {
-                cells[x][y] = Unjoined;
+                cells[indexOf(x, y)] = Unjoined;
                 unjoined.insert(indexOf(x, y));
             }
         }
@@ -22,26 +19,46 @@ RegionGrid::RegionGrid(const Map& map)
 
 RegionGrid::~RegionGrid() = default;
 
-int RegionGrid::get(int x, int y) const {
-    return cells[x][y];
+int RegionGrid::getWidth() const {
+    return width;
+}
+
+int RegionGrid::getHeight() const {
+    return height;
 }
 
 int RegionGrid::getUnjoinedCount() const {
     return unjoined.size();
 }
 
-const MapGeneratorUtil::Grid& RegionGrid::getCells() const {
-    return cells;
+int RegionGrid::countUnjoinedRegion(int x, int y, int limit) {
+    // Counted cells are marked in the grid and unmarked afterwards, which
+    // spares a grid of marks.
+    const int start = indexOf(x, y);
+    const int found = runFill.fill(
+        start, [this](int cell) { return cells[cell] == Unjoined; },
+        [this](int cell) { cells[cell] = Counted; }, limit);
+    runFill.fill(
+        start, [this](int cell) { return cells[cell] == Counted; },
+        [this](int cell) { cells[cell] = Unjoined; });
+    return found;
 }
 
 void RegionGrid::open(int x, int y) {
-    cells[x][y] = Unjoined;
-    unjoined.insert(indexOf(x, y));
+    const int cell = indexOf(x, y);
+    cells[cell] = Unjoined;
+    unjoined.insert(cell);
+    changes.push_back(cell);
 }
 
-void RegionGrid::join(MapGeneratorUtil& utility, int x, int y) {
-    utility.floodFill(cells, x, y, Unjoined, Joined,
-                      [this](int cx, int cy) { unjoined.erase(indexOf(cx, cy)); });
+void RegionGrid::join(int x, int y) {
+    runFill.fill(
+        indexOf(x, y), [this](int cell) { return cells[cell] == Unjoined; },
+        [this](int cell) {
+            cells[cell] = Joined;
+            unjoined.erase(cell);
+            changes.push_back(cell);
+        });
 }
 
 void RegionGrid::locateUnjoined(int rank, int& x, int& y) const {
@@ -59,8 +76,4 @@ void RegionGrid::pickUnjoined(int& x, int& y) const {
     if (last >= 0) {
         locateUnjoined(static_cast<int>(last), x, y);
     }
-}
-
-int RegionGrid::indexOf(int x, int y) const {
-    return x * height + y;
 }

@@ -2,22 +2,18 @@
 
 #include "dungeon/Map.h"
 
-RoomBasins::RoomBasins(const Map& map, MapGeneratorUtil& utility)
-    : labels(map.getWidth(), std::vector<int>(map.getHeight(), Unlabelled)), utility(utility),
-      wallSums((map.getWidth() + 1) * (map.getHeight() + 1), 0),
-      queuedIn(map.getWidth(), std::vector<int>(map.getHeight(), 0)),
-      width(static_cast<int>(map.getWidth())), height(static_cast<int>(map.getHeight())),
-      nextLabel(FirstLabel), growPass(0) {
-    const int stride = height + 1;
+#include <algorithm>
+
+RoomBasins::RoomBasins(const Map& map)
+    : width(static_cast<int>(map.getWidth())), height(static_cast<int>(map.getHeight())),
+      stride(height + 2),
+      labels(static_cast<std::size_t>(width + 2) * static_cast<std::size_t>(stride), WallCell),
+      clearance(labels.size(), 0), runFill(width + 2, stride), nextLabel(FirstLabel) {
     for (int x = 0; x < width; ++x) {
         for (int y = 0; y < height; ++y) {
-            const int wall = map.isWall(x, y) ? 1 : 0;
-            if (wall) {
-                labels[x][y] = WallCell;
+            if (!map.isWall(x, y)) {
+                labels[indexOf(x, y)] = Unlabelled;
             }
-            wallSums[(x + 1) * stride + y + 1] = wall + wallSums[x * stride + y + 1] +
-                                                 wallSums[(x + 1) * stride + y] -
-                                                 wallSums[x * stride + y];
         }
     }
 }
@@ -25,64 +21,93 @@ RoomBasins::RoomBasins(const Map& map, MapGeneratorUtil& utility)
 RoomBasins::~RoomBasins() = default;
 
 void RoomBasins::label() {
-    for (int radius = 5; radius >= 0; --radius) {
-        const std::vector<Cell> stageCells = markStage(radius);
-        grow(stageCells);
-        seed(stageCells);
-        releaseStage();
+    measureClearance();
+    for (int radius = LargestRadius; radius >= 0; --radius) {
+        const std::vector<int> stageCells = collectStage(radius);
+        grow(stageCells, radius);
+        seed(stageCells, radius);
     }
 }
 
-const MapGeneratorUtil::Grid& RoomBasins::getLabels() const {
-    return labels;
-}
-
-std::vector<RoomBasins::Cell> RoomBasins::markStage(int radius) {
-    std::vector<Cell> stageCells;
+void RoomBasins::measureClearance() {
+    // The first sweep brings each cell the distance from the walls behind it
+    // in scan order, the second from those ahead; with diagonal steps counting
+    // as one, the two together give the exact distance. Walls and the outside
+    // ring stay at 0.
+    const int most = LargestRadius + 1;
+    const auto reach = [most](int nearest) {
+        return static_cast<std::uint8_t>(std::min(nearest + 1, most));
+    };
     for (int x = 0; x < width; ++x) {
         for (int y = 0; y < height; ++y) {
-            if (labels[x][y] == WallCell) {
-                continue;
+            const int cell = indexOf(x, y);
+            if (labels[cell] != WallCell) {
+                clearance[cell] =
+                    reach(std::min({clearance[cell - stride - 1], clearance[cell - stride],
+                                    clearance[cell - stride + 1], clearance[cell - 1]}));
             }
-            if (isNearWall(x, y, radius)) {
-                labels[x][y] = NearWall;
-            } else if (labels[x][y] == Unlabelled) {
-                stageCells.emplace_back(x, y);
+        }
+    }
+    for (int x = width - 1; x >= 0; --x) {
+        for (int y = height - 1; y >= 0; --y) {
+            const int cell = indexOf(x, y);
+            if (labels[cell] != WallCell) {
+                clearance[cell] =
+                    std::min(clearance[cell],
+                             reach(std::min({clearance[cell + stride + 1], clearance[cell + stride],
+                                             clearance[cell + stride - 1], clearance[cell + 1]})));
             }
+        }
+    }
+}
+
+std::vector<int> RoomBasins::collectStage(int radius) const {
+    // Every stage labels all the cells it lets in (seeding leaves none), so a
+    // stage's cells are those it is the first to let in, and finding them
+    // needs no look at the labels. The outside ring has no clearance.
+    std::vector<int> stageCells;
+    const auto firstLetIn = static_cast<std::uint8_t>(radius + 1);
+    for (std::size_t cell = 0; cell < clearance.size(); ++cell) {
+        if (clearance[cell] == firstLetIn) {
+            stageCells.push_back(static_cast<int>(cell));
         }
     }
     return stageCells;
 }
 
-void RoomBasins::grow(const std::vector<Cell>& stageCells) {
-    std::vector<Cell> candidates;
-    for (const auto& [x, y] : stageCells) {
-        if (tally(x, y) != 0) {
-            candidates.emplace_back(x, y);
+bool RoomBasins::isOpen(int cell, int radius) const {
+    return clearance[cell] > radius && labels[cell] == Unlabelled;
+}
+
+void RoomBasins::grow(const std::vector<int>& stageCells, int radius) {
+    std::vector<int> candidates;
+    for (const int cell : stageCells) {
+        if (tally(cell) != 0) {
+            candidates.push_back(cell);
         }
     }
     std::vector<int> newLabels;
+    std::vector<int> next;
     // A cell can only start touching a label when a neighbour was labelled in
     // the pass before, so each pass looks at the neighbours of the last one.
+    // Every candidate touches a label and so takes one.
     while (!candidates.empty()) {
-        ++growPass;
         newLabels.clear();
-        for (const auto& [x, y] : candidates) {
-            newLabels.push_back(tally(x, y));
+        for (const int cell : candidates) {
+            newLabels.push_back(tally(cell));
         }
         for (std::size_t i = 0; i < candidates.size(); ++i) {
-            labels[candidates[i].first][candidates[i].second] = newLabels[i];
+            labels[candidates[i]] = newLabels[i];
         }
-        std::vector<Cell> next;
-        for (const auto& [x, y] : candidates) {
-            for (int nx = x - 1; nx <= x + 1; ++nx) {
-                for (int ny = y - 1; ny <= y + 1; ++ny) {
-                    if (nx < 0 || ny < 0 || nx >= width || ny >= height ||
-                        labels[nx][ny] != Unlabelled || queuedIn[nx][ny] == growPass) {
-                        continue;
+        next.clear();
+        for (const int cell : candidates) {
+            for (int dx = -stride; dx <= stride; dx += stride) {
+                for (int dy = -1; dy <= 1; ++dy) {
+                    const int neighbour = cell + dx + dy;
+                    if (isOpen(neighbour, radius)) {
+                        labels[neighbour] = Queued;
+                        next.push_back(neighbour);
                     }
-                    queuedIn[nx][ny] = growPass;
-                    next.emplace_back(nx, ny);
                 }
             }
         }
@@ -90,44 +115,33 @@ void RoomBasins::grow(const std::vector<Cell>& stageCells) {
     }
 }
 
-void RoomBasins::seed(const std::vector<Cell>& stageCells) {
+void RoomBasins::seed(const std::vector<int>& stageCells, int radius) {
     // Labelling never unlabels a cell, so the first unlabelled cell in scan
     // order only moves forwards.
-    for (const auto& [x, y] : stageCells) {
-        if (labels[x][y] != Unlabelled) {
+    for (const int cell : stageCells) {
+        if (labels[cell] != Unlabelled) {
             continue;
         }
-        const int touching = tally(x, y);
+        const int touching = tally(cell);
         if (touching != 0) {
-            labels[x][y] = touching;
-        } else {
-            utility.floodFill(labels, x, y, Unlabelled, nextLabel);
-            ++nextLabel;
+            labels[cell] = touching;
+            continue;
         }
+        runFill.fill(
+            cell, [this, radius](int other) { return isOpen(other, radius); },
+            [this](int other) { labels[other] = nextLabel; });
+        ++nextLabel;
     }
 }
 
-void RoomBasins::releaseStage() {
-    for (auto& column : labels) {
-        for (int& value : column) {
-            if (value == NearWall) {
-                value = Unlabelled;
-            }
-        }
-    }
-}
-
-int RoomBasins::tally(int x, int y) const {
+int RoomBasins::tally(int cell) const {
     int first = 0;
     int firstCount = 0;
     int second = 0;
     int secondCount = 0;
-    for (int nx = x - 1; nx <= x + 1; ++nx) {
-        for (int ny = y - 1; ny <= y + 1; ++ny) {
-            if (nx < 0 || ny < 0 || nx >= width || ny >= height) {
-                continue;
-            }
-            const int value = labels[nx][ny];
+    for (int dx = -stride; dx <= stride; dx += stride) {
+        for (int dy = -1; dy <= 1; ++dy) {
+            const int value = labels[cell + dx + dy];
             if (value < FirstLabel) {
                 continue;
             }
@@ -145,17 +159,4 @@ int RoomBasins::tally(int x, int y) const {
     }
     // A tie goes to the label met later.
     return secondCount >= firstCount ? second : first;
-}
-
-bool RoomBasins::isNearWall(int x, int y, int radius) const {
-    if (x - radius < 0 || y - radius < 0 || x + radius >= width || y + radius >= height) {
-        return true;
-    }
-    return countWalls(x - radius, y - radius, x + radius, y + radius) > 0;
-}
-
-int RoomBasins::countWalls(int left, int top, int right, int bottom) const {
-    const int stride = height + 1;
-    return wallSums[(right + 1) * stride + bottom + 1] - wallSums[left * stride + bottom + 1] -
-           wallSums[(right + 1) * stride + top] + wallSums[left * stride + top];
 }

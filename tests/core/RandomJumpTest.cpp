@@ -47,10 +47,12 @@ TEST_P(RandomWindow, AgreesWithDrawingOneAtATime) {
 
     place();
     const std::uint64_t drawsBefore = Random::getDrawCount();
+    const std::uint64_t jumpedBefore = Random::getJumpedCount();
     EXPECT_EQ(Random::findLastZero(window.count), lastZero);
     EXPECT_EQ(Random::getDrawCount(), drawsBefore) << "looking ahead is not drawing";
     Random::skip(window.count);
     EXPECT_EQ(Random::getDrawCount(), drawsBefore + window.count);
+    EXPECT_EQ(Random::getJumpedCount(), jumpedBefore + window.count);
     EXPECT_EQ(Random::next(), after);
 }
 
@@ -90,8 +92,12 @@ TEST_P(RandomMultiples, FindsTheLastMultipleLikeDrawingOneAtATime) {
 
     Random::seed(draws.seed);
     const std::uint64_t drawsBefore = Random::getDrawCount();
+    const std::uint64_t jumpedBefore = Random::getJumpedCount();
     EXPECT_EQ(Random::drawForLastMultiple(draws.count, draws.divisor), last);
     EXPECT_EQ(Random::getDrawCount(), drawsBefore + draws.count);
+    // Only a divisor beyond the largest draw lets the draws be jumped over.
+    const bool jumped = draws.divisor > static_cast<std::uint32_t>(Random::max);
+    EXPECT_EQ(Random::getJumpedCount(), jumpedBefore + (jumped ? draws.count : 0));
     EXPECT_EQ(Random::next(), after);
 }
 

@@ -1,6 +1,5 @@
 #include "core/Random.h"
 #include "dungeon/Map.h"
-#include "dungeon/MapGeneratorUtil.h"
 #include "dungeon/RankedCellSet.h"
 #include "dungeon/RegionGrid.h"
 
@@ -94,6 +93,92 @@ void scatterFloor(Map& map, std::uint32_t floorShare) {
     }
 }
 
+// The floor region around (x, y) of the map, found one cell at a time.
+std::set<std::pair<int, int>> plainFloorRegion(const Map& map, int x, int y) {
+    std::set<std::pair<int, int>> region;
+    if (map.isWall(x, y)) {
+        return region;
+    }
+    std::vector<std::pair<int, int>> stack{{x, y}};
+    region.emplace(x, y);
+    while (!stack.empty()) {
+        const auto [cx, cy] = stack.back();
+        stack.pop_back();
+        const std::pair<int, int> neighbours[4] = {
+            {cx - 1, cy}, {cx + 1, cy}, {cx, cy - 1}, {cx, cy + 1}};
+        for (const auto& [nx, ny] : neighbours) {
+            if (nx >= 0 && ny >= 0 && nx < static_cast<int>(map.getWidth()) &&
+                ny < static_cast<int>(map.getHeight()) && !map.isWall(nx, ny) &&
+                region.emplace(nx, ny).second) {
+                stack.emplace_back(nx, ny);
+            }
+        }
+    }
+    return region;
+}
+
+std::vector<int> valuesOf(const RegionGrid& work) {
+    std::vector<int> values;
+    for (int x = 0; x < work.getWidth(); ++x) {
+        for (int y = 0; y < work.getHeight(); ++y) {
+            values.push_back(work.get(x, y));
+        }
+    }
+    return values;
+}
+
+struct RegionCase {
+    unsigned width;
+    unsigned height;
+    std::uint32_t floorShare;
+};
+
+class RegionGridRegions : public testing::TestWithParam<RegionCase> {};
+
+// Counting stops at the limit and leaves the grid as it was; joining takes
+// exactly the region.
+TEST_P(RegionGridRegions, CountAndJoinTheFourWayRegion) {
+    const RegionCase& level = GetParam();
+    Map map(level.width, level.height);
+    scatterFloor(map, level.floorShare);
+    RegionGrid work(map);
+    const std::vector<int> before = valuesOf(work);
+    for (std::uint32_t i = 0; i < 20; ++i) {
+        const int x = static_cast<int>(scatter(i) % level.width);
+        const int y = static_cast<int>(scatter(i + 500) % level.height);
+        const int size = static_cast<int>(plainFloorRegion(map, x, y).size());
+        for (const int limit : {-1, 0, 1, size / 2, size, size + 1}) {
+            const int counted = work.countUnjoinedRegion(x, y, limit);
+            if (limit < 0 || size < limit) {
+                EXPECT_EQ(counted, size) << x << " " << y << " limit " << limit;
+            } else {
+                EXPECT_GE(counted, limit) << x << " " << y << " limit " << limit;
+            }
+            ASSERT_EQ(valuesOf(work), before) << x << " " << y << " limit " << limit;
+        }
+    }
+    for (std::uint32_t i = 0; i < 10; ++i) {
+        int x = 0;
+        int y = 0;
+        if (work.getUnjoinedCount() == 0) {
+            break;
+        }
+        work.locateUnjoined(static_cast<int>(scatter(i) % work.getUnjoinedCount()), x, y);
+        const std::set<std::pair<int, int>> region = plainFloorRegion(map, x, y);
+        const int unjoinedBefore = work.getUnjoinedCount();
+        work.join(x, y);
+        EXPECT_EQ(work.getUnjoinedCount(), unjoinedBefore - static_cast<int>(region.size()));
+        for (const auto& [cx, cy] : region) {
+            ASSERT_EQ(work.get(cx, cy), RegionGrid::Joined) << cx << " " << cy;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Caves, RegionGridRegions,
+                         testing::Values(RegionCase{1, 1, 100}, RegionCase{30, 30, 55},
+                                         RegionCase{64, 20, 65}, RegionCase{45, 90, 70},
+                                         RegionCase{40, 40, 100}));
+
 struct PickCase {
     unsigned width;
     unsigned height;
@@ -112,7 +197,6 @@ TEST_P(PickUnjoined, IsTheLastCellWhoseDrawDividesByTheCount) {
     Map map(level.width, level.height);
     scatterFloor(map, level.floorShare);
     RegionGrid work(map);
-    MapGeneratorUtil utility(static_cast<int>(level.width), static_cast<int>(level.height));
     // Join a few regions and open a few walls, so that the unjoined cells are
     // no longer those the grid started with.
     for (unsigned i = 0; i < 50; ++i) {
@@ -121,7 +205,7 @@ TEST_P(PickUnjoined, IsTheLastCellWhoseDrawDividesByTheCount) {
         if (work.get(x, y) == RegionGrid::Wall) {
             work.open(x, y);
         } else if (i % 3 == 0) {
-            work.join(utility, x, y);
+            work.join(x, y);
         }
     }
     std::vector<std::pair<int, int>> unjoined;
@@ -170,5 +254,26 @@ INSTANTIATE_TEST_SUITE_P(Caves, PickUnjoined,
                              PickCase{400, 300, 45, 1, true}, PickCase{400, 300, 45, 5, true},
                              PickCase{400, 300, 45, 8, true}, PickCase{500, 500, 45, 11, true},
                              PickCase{500, 500, 45, 12, true}));
+
+// Whoever follows the grid learns every cell that changed, once.
+TEST(RegionGrid, HandsOverEachChangeOnce) {
+    Map map(6, 3);
+    // Unjoined floor at (1, 1), (2, 1) and (4, 1), with a wall at (3, 1) between.
+    for (const unsigned x : {1u, 2u, 4u}) {
+        map.setFloor(x, 1);
+    }
+    RegionGrid work(map);
+    const auto take = [&work] {
+        std::set<std::pair<int, int>> changed;
+        work.takeChanges([&changed](int x, int y) { changed.emplace(x, y); });
+        return changed;
+    };
+    EXPECT_TRUE(take().empty()) << "the grid as made is no change";
+    work.open(3, 1);
+    work.join(1, 1);
+    const std::set<std::pair<int, int>> expected = {{1, 1}, {2, 1}, {3, 1}, {4, 1}};
+    EXPECT_EQ(take(), expected);
+    EXPECT_TRUE(take().empty());
+}
 
 } // namespace
