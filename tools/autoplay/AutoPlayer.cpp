@@ -58,7 +58,11 @@ std::vector<Equipment*> equipmentOf(const Party& party) {
 AutoPlayer::AutoPlayer(ScriptedKeySource& keys, unsigned choiceSeed)
     : keys(keys), choices(choiceSeed), phase(Phase::Starting), frame(0), lastScene(nullptr),
       sceneSince(0), battle(nullptr), releaseFrame(false), stillFrames(0), wanderFrames(0),
-      wanderKey(sf::Keyboard::Up), carriedPieces(0) {}
+      wanderKey(sf::Keyboard::Up), carriedPieces(0), menuFrames(0) {}
+
+void AutoPlayer::setMenuFrames(long frames) {
+    menuFrames = frames;
+}
 
 AutoPlayer::Run AutoPlayer::playRun(long frameLimit, Deadline deadline) {
     run = Run();
@@ -97,7 +101,7 @@ void AutoPlayer::chooseKeys() {
         tap(pendingTaps.front());
         pendingTaps.pop_front();
     } else if (dynamic_cast<SceneManagerMainMenu*>(active) != nullptr) {
-        if (phase == Phase::Starting) {
+        if (phase == Phase::Starting && frame >= menuFrames) {
             tap(sf::Keyboard::Space);
         }
     } else if (auto* level = dynamic_cast<SceneManagerDungeon*>(active)) {

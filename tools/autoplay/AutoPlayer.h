@@ -40,6 +40,10 @@ public:
 
     using Deadline = std::chrono::steady_clock::time_point;
 
+    // Frames to stay on the main menu before starting the run (0 unless
+    // set), so that a recording shows the menu.
+    void setMenuFrames(long frames);
+
     // From the main menu, one new game played to its end. At the frame limit
     // or the deadline it stops where it is, which is no failure.
     Run playRun(long frameLimit, Deadline deadline);
@@ -77,4 +81,5 @@ private:
     long wanderFrames;
     sf::Keyboard::Key wanderKey;
     std::size_t carriedPieces;
+    long menuFrames;
 };
