@@ -37,11 +37,12 @@ struct Options {
     // A replay of the run (one run only).
     std::string recordFile;
     long menuFrames = 0;
+    int tryOnLevel = 0;
 };
 
 const char* const usage =
     "usage: cavecrawl-autoplay [--seed N] [--runs R] [--frames F] [--seconds S]\n"
-    "                          [--record FILE] [--menu-frames M]\n"
+    "                          [--record FILE] [--menu-frames M] [--try-on-level L]\n"
     "  Plays R whole runs (default 1) from the main menu with a fixed frame time of\n"
     "  1/60 s, the first seeded with N (default: the clock), and checks the game's\n"
     "  invariants. At most F frames a run (default 108000, half an hour of play);\n"
@@ -49,6 +50,8 @@ const char* const usage =
     "  --record writes a replay of the run for cavecrawl --replay (one run only).\n"
     "  --menu-frames M stays M frames on the main menu before each run starts\n"
     "  (default 0), so that a recording shows the menu.\n"
+    "  --try-on-level L: on first reaching level L, tries a piece on in the game\n"
+    "  menu and puts it back, so that a recording shows it (default 0: never).\n"
     "  Run it inside assets/ under a display (xvfb-run).\n";
 
 template <typename Number> bool parseNumber(const char* text, Number& value) {
@@ -72,6 +75,8 @@ std::optional<Options> parse(int argc, char** argv) {
             understood = parseNumber(argv[i + 1], options.seconds) && options.seconds >= 0;
         } else if (name == "--menu-frames") {
             understood = parseNumber(argv[i + 1], options.menuFrames) && options.menuFrames >= 0;
+        } else if (name == "--try-on-level") {
+            understood = parseNumber(argv[i + 1], options.tryOnLevel) && options.tryOnLevel >= 0;
         } else if (name == "--record") {
             options.recordFile = argv[i + 1];
             understood = !options.recordFile.empty();
@@ -146,6 +151,7 @@ int main(int argc, char** argv) {
             controller.seedRun(seed);
             AutoPlayer player(keys, seed);
             player.setMenuFrames(options->menuFrames);
+            player.setTryOnLevel(options->tryOnLevel);
             AutoPlayer::Run run;
             {
                 // The game's own diagnostic lines would drown the report.
