@@ -2,6 +2,7 @@
 
 #include "core/InvalidArgumentException.h"
 #include "dungeon/Map.h"
+#include "dungeon/TileMap.h"
 #include "rules/Equipment.h"
 #include "rules/PartyMember.h"
 #include "scenegraph/MenuNodeItems.h"
@@ -21,9 +22,8 @@
 
 namespace {
 
-const int cellSize = 32;
-// Far enough from the up stairs that the party is seen walking the cave.
-const float stepsIntoTheLevel = 2.f * cellSize;
+// Far enough from the up stairs, in cells, that the party is seen walking the cave.
+const float cellsIntoTheLevel = 2.f;
 // A fireball swells to three times its size in twelve frames; by the eighth
 // it has more than doubled.
 const int fireballFrames = 8;
@@ -42,13 +42,13 @@ bool showsPartyInTheCave(Scene* top) {
         return false;
     }
     const Map& map = level->getMap();
+    const float cell = static_cast<float>(TileMap::getTileSize());
     const sf::FloatRect feet = level->getPartyNode()->getGlobalBounds();
     // The feet box stands centred in the start cell when the party arrives.
-    const float startLeft =
-        static_cast<float>(map.startX * cellSize) + (cellSize - feet.width) / 2.f;
-    const float startTop =
-        static_cast<float>(map.startY * cellSize) + (cellSize - feet.height) / 2.f;
-    return std::fabs(feet.left - startLeft) + std::fabs(feet.top - startTop) >= stepsIntoTheLevel;
+    const float startLeft = static_cast<float>(map.startX) * cell + (cell - feet.width) / 2.f;
+    const float startTop = static_cast<float>(map.startY) * cell + (cell - feet.height) / 2.f;
+    return std::fabs(feet.left - startLeft) + std::fabs(feet.top - startTop) >=
+           cellsIntoTheLevel * cell;
 }
 
 // Only a chest opens a message while the party walks.
