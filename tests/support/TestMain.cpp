@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include <dlfcn.h>
 
 namespace {
@@ -17,9 +19,18 @@ void pinSoftwareRenderer() {
     }
 }
 
+// Mesa's shader cache writes on a thread of its own, which ends only while
+// the process exits. The leak checker, stopping the threads at exit, has
+// crashed on it as it went (signal 11 in the tracer, after a passing test).
+// Without the cache no such thread starts, here or in the games the tests run.
+void disableShaderCacheThread() {
+    setenv("MESA_SHADER_CACHE_DISABLE", "true", 1);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
+    disableShaderCacheThread();
     pinSoftwareRenderer();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
