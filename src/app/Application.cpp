@@ -20,7 +20,9 @@
 #include <ctime>
 #include <iostream>
 #include <memory>
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -103,8 +105,10 @@ int Application::run() {
     // Printed so that a player can share the dungeon: --seed with it plays the same run.
     std::cout << "Seed: " << seed << std::endl;
     input.install(*controller);
+    startScreenshots(*controller);
     handleStopRequests();
     const int status = window ? runFrameLoop(*window) : runOffscreen(*texture);
+    controller->setFrameDrawnCallback(nullptr);
     input.uninstall(*controller);
     const int finishStatus = finishRun(*controller);
     return status != 0 ? status : finishStatus;
@@ -185,6 +189,14 @@ int Application::prepareInput() {
         }
     }
     seed = chooseSeed();
+    if (!options.screenshotFolder.empty()) {
+        try {
+            screenshots = std::make_unique<ScreenshotTaker>(options.screenshotFolder);
+        } catch (const GenericException& error) {
+            std::cerr << error.what() << std::endl;
+            return 1;
+        }
+    }
     if (!options.recordFile.empty()) {
         try {
             input.startRecording(options.recordFile, seed);
@@ -216,5 +228,32 @@ int Application::finishRun(GameController& controller) {
     if (input.isReplaying()) {
         std::cout << RunSummary::describe(controller, input.getFramesPlayed()) << std::endl;
     }
-    return status;
+    const int screenshotStatus = reportScreenshots();
+    return status != 0 ? status : screenshotStatus;
+}
+
+void Application::startScreenshots(GameController& controller) {
+    if (screenshots) {
+        controller.setFrameDrawnCallback(
+            [this, &controller] { screenshots->look(controller.getActiveScene(), *texture); });
+    }
+}
+
+int Application::reportScreenshots() const {
+    if (!screenshots) {
+        return 0;
+    }
+    for (const std::string& failure : screenshots->getWriteFailures()) {
+        std::cerr << failure << std::endl;
+    }
+    const std::vector<std::string> notShown = screenshots->getScreensNotShown();
+    if (!notShown.empty()) {
+        std::string names;
+        for (const std::string& name : notShown) {
+            names += (names.empty() ? "" : ", ") + name;
+        }
+        std::cerr << "No screenshot of " << names << ": the replay never showed "
+                  << (notShown.size() == 1 ? "it" : "them") << std::endl;
+    }
+    return notShown.empty() && screenshots->getWriteFailures().empty() ? 0 : 1;
 }

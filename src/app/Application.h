@@ -3,6 +3,7 @@
 #include "app/FrameInput.h"
 #include "app/FramePacer.h"
 #include "app/Options.h"
+#include "app/ScreenshotTaker.h"
 
 #include <cstdint>
 #include <memory>
@@ -56,9 +57,15 @@ private:
     std::uint32_t chooseSeed() const;
     // The status to end with, 0 when the recording (if any) is complete.
     int finishRun(GameController& controller);
+    // Lets the screenshot taker (if any) look at every frame the controller draws.
+    void startScreenshots(GameController& controller);
+    // The status to end with, 0 when every screenshot was written.
+    int reportScreenshots() const;
 
     Options options;
     FrameInput input;
+    // Only when pictures of the screens are asked for.
+    std::unique_ptr<ScreenshotTaker> screenshots;
     // One of the two, once the game started.
     std::unique_ptr<sf::RenderWindow> window;
     std::unique_ptr<sf::RenderTexture> texture;

@@ -7,7 +7,8 @@
 namespace {
 
 bool takesValue(const std::string& option) {
-    return option == "--seed" || option == "--record" || option == "--replay" || option == "--fps";
+    return option == "--seed" || option == "--record" || option == "--replay" ||
+           option == "--fps" || option == "--screenshots";
 }
 
 bool isFlag(const std::string& option) {
@@ -59,6 +60,11 @@ std::string Options::usage() {
            "  --record FILE    write everything needed to replay the run to FILE\n"
            "  --replay FILE    play a recorded run back and print a summary at its end\n"
            "  --headless       with --replay: play without a window, drawing off screen\n"
+           "  --screenshots DIR\n"
+           "                   with --headless: save a picture of each screen the replay\n"
+           "                   shows into DIR (main menu, dungeon, chest, battle with a\n"
+           "                   fireball, equipment, game over); names the screens it\n"
+           "                   never showed and ends with status 1\n"
            "  --fps N          pace the window to N frames a second (0 to 1000,\n"
            "                   0: vertical synchronisation only; default 60)\n";
 }
@@ -73,9 +79,12 @@ void Options::apply(const std::string& option, const std::optional<std::string>&
     } else if (option == "--fps") {
         fps = static_cast<int>(parseWholeNumber(option, *value, maxFps));
     } else if (value->empty()) {
-        throw InvalidArgumentException(option + " needs a file name");
+        throw InvalidArgumentException(
+            option + (option == "--screenshots" ? " needs a folder name" : " needs a file name"));
     } else if (option == "--record") {
         recordFile = *value;
+    } else if (option == "--screenshots") {
+        screenshotFolder = *value;
     } else {
         replayFile = *value;
     }
@@ -84,6 +93,10 @@ void Options::apply(const std::string& option, const std::optional<std::string>&
 void Options::checkCombination() const {
     if (headless && replayFile.empty()) {
         throw InvalidArgumentException("--headless needs --replay: nobody could play the game");
+    }
+    if (!screenshotFolder.empty() && !headless) {
+        throw InvalidArgumentException("--screenshots needs --headless: the pictures are taken "
+                                       "off screen");
     }
     if (seed && !replayFile.empty()) {
         throw InvalidArgumentException("--seed and --replay do not go together: a replay "

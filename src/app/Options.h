@@ -26,6 +26,8 @@ public:
     std::string recordFile;
     std::string replayFile;
     bool headless = false;
+    // Where a headless replay saves a picture of each screen it shows.
+    std::string screenshotFolder;
     // The frame rate to pace the window to; 0 leaves pacing to vertical
     // synchronisation alone. Meant for Application's frame limiter.
     int fps = 60;

@@ -7,6 +7,7 @@
 #include "core/Scene.h"
 
 #include <ctime>
+#include <utility>
 
 GameController& GameController::getInstance() {
     static GameController* instance = new GameController();
@@ -133,7 +134,14 @@ void GameController::tick() {
     keyLatch.release();
     scenes.update();
     scenes.draw(renderTarget);
+    if (frameDrawn) {
+        frameDrawn();
+    }
     scenes.endFrame();
+}
+
+void GameController::setFrameDrawnCallback(std::function<void()> callback) {
+    frameDrawn = std::move(callback);
 }
 
 void GameController::startBattle(const std::vector<Entity*>& enemies) {

@@ -11,6 +11,7 @@
 #include <SFML/System/Time.hpp>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <random>
@@ -86,6 +87,10 @@ public:
     void pushScene(std::unique_ptr<Scene> scene);
     // One frame: frame time, latch release, update, draw, pop, unwinding requests.
     void tick();
+    // Called in every tick once the frame is drawn, before a finished scene
+    // leaves: the active scene it sees is the one the frame shows on top.
+    // An empty function removes it.
+    void setFrameDrawnCallback(std::function<void()> callback);
 
     // Pushes a battle against the enemies, which it takes over in order.
     void startBattle(const std::vector<Entity*>& enemies);
@@ -116,6 +121,7 @@ private:
     std::uint32_t gamesSeeded;
     std::unique_ptr<DungeonConfiguration> dungeonConfiguration;
     std::unique_ptr<Game> game;
+    std::function<void()> frameDrawn;
     // Last: its scenes go before everything they may refer to.
     SceneStack scenes;
 };

@@ -16,16 +16,18 @@ TEST(Options, NoArgumentsKeepTheUsualGame) {
     EXPECT_EQ(options.recordFile, "");
     EXPECT_EQ(options.replayFile, "");
     EXPECT_FALSE(options.headless);
+    EXPECT_EQ(options.screenshotFolder, "");
     EXPECT_EQ(options.fps, 60);
 }
 
 TEST(Options, EveryOptionIsTaken) {
-    const Options options = Options::parse(
-        {"--fps", "0", "--record", "out.txt", "--headless", "--replay", "in.txt", "-h"});
+    const Options options = Options::parse({"--fps", "0", "--record", "out.txt", "--headless",
+                                            "--replay", "in.txt", "--screenshots", "docs", "-h"});
     EXPECT_TRUE(options.help);
     EXPECT_EQ(options.recordFile, "out.txt");
     EXPECT_EQ(options.replayFile, "in.txt");
     EXPECT_TRUE(options.headless);
+    EXPECT_EQ(options.screenshotFolder, "docs");
     EXPECT_EQ(options.fps, 0);
 
     const Options seeded = Options::parse({"--seed", "2147483647", "--fps", "1000"});
@@ -35,8 +37,8 @@ TEST(Options, EveryOptionIsTaken) {
 }
 
 TEST(Options, UsageListsEveryOption) {
-    for (const char* option :
-         {"--help", "-h", "--seed N", "--record FILE", "--replay FILE", "--headless", "--fps N"}) {
+    for (const char* option : {"--help", "-h", "--seed N", "--record FILE", "--replay FILE",
+                               "--headless", "--screenshots DIR", "--fps N"}) {
         EXPECT_NE(Options::usage().find(option), std::string::npos) << option;
     }
 }
@@ -85,6 +87,12 @@ INSTANTIATE_TEST_SUITE_P(
         BadCommandLine{"HeadlessAlone",
                        {"--headless"},
                        "--headless needs --replay: nobody could play the game"},
+        BadCommandLine{"EmptyScreenshotFolder",
+                       {"--replay", "a.txt", "--headless", "--screenshots", ""},
+                       "--screenshots needs a folder name"},
+        BadCommandLine{"ScreenshotsInAWindow",
+                       {"--replay", "a.txt", "--screenshots", "docs"},
+                       "--screenshots needs --headless: the pictures are taken off screen"},
         BadCommandLine{"SeedWithReplay",
                        {"--replay", "a.txt", "--seed", "3"},
                        "--seed and --replay do not go together: a replay brings its own seed"},

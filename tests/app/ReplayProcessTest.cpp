@@ -214,8 +214,8 @@ TEST(CommandLineHelp, ListsEveryOptionOnStandardOutput) {
 
     ASSERT_TRUE(game.exited);
     EXPECT_EQ(game.status, 0);
-    for (const char* option :
-         {"--help", "--seed N", "--record FILE", "--replay FILE", "--headless", "--fps N"}) {
+    for (const char* option : {"--help", "--seed N", "--record FILE", "--replay FILE", "--headless",
+                               "--screenshots DIR", "--fps N"}) {
         EXPECT_NE(game.standardOutput.find(option), std::string::npos) << option;
     }
     EXPECT_EQ(game.standardError, "");

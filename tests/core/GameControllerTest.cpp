@@ -138,6 +138,25 @@ TEST_F(GameControllerTest, FinishedTopSceneIsDrawnOnceMoreThenDeleted) {
     EXPECT_EQ(takeLog(), (Log{"update menu", "draw menu"}));
 }
 
+// What the callback finds on top is what the frame shows, even a scene that
+// finished in it.
+TEST_F(GameControllerTest, FrameDrawnCallbackSeesTheDrawnTopBeforeItLeaves) {
+    push("menu");
+    RecordingScene* message = push("message");
+    message->finished = true;
+    controller().setFrameDrawnCallback([this, message] {
+        log.push_back(controller().getActiveScene() == message ? "drawn: message" : "drawn: other");
+    });
+
+    controller().tick();
+    EXPECT_EQ(takeLog(),
+              (Log{"update message", "draw message", "drawn: message", "delete message"}));
+
+    controller().setFrameDrawnCallback(nullptr);
+    controller().tick();
+    EXPECT_EQ(takeLog(), (Log{"update menu", "draw menu"})) << "removed";
+}
+
 TEST_F(GameControllerTest, OnlyTheTopSceneIsAskedWhetherItFinished) {
     push("menu");
     push("finished below")->finished = true;

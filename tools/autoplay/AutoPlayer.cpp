@@ -58,7 +58,15 @@ std::vector<Equipment*> equipmentOf(const Party& party) {
 AutoPlayer::AutoPlayer(ScriptedKeySource& keys, unsigned choiceSeed)
     : keys(keys), choices(choiceSeed), phase(Phase::Starting), frame(0), lastScene(nullptr),
       sceneSince(0), battle(nullptr), releaseFrame(false), stillFrames(0), wanderFrames(0),
-      wanderKey(sf::Keyboard::Up), carriedPieces(0) {}
+      wanderKey(sf::Keyboard::Up), carriedPieces(0), menuFrames(0), tryOnLevel(0) {}
+
+void AutoPlayer::setMenuFrames(long frames) {
+    menuFrames = frames;
+}
+
+void AutoPlayer::setTryOnLevel(int level) {
+    tryOnLevel = level;
+}
 
 AutoPlayer::Run AutoPlayer::playRun(long frameLimit, Deadline deadline) {
     run = Run();
@@ -97,7 +105,7 @@ void AutoPlayer::chooseKeys() {
         tap(pendingTaps.front());
         pendingTaps.pop_front();
     } else if (dynamic_cast<SceneManagerMainMenu*>(active) != nullptr) {
-        if (phase == Phase::Starting) {
+        if (phase == Phase::Starting && frame >= menuFrames) {
             tap(sf::Keyboard::Space);
         }
     } else if (auto* level = dynamic_cast<SceneManagerDungeon*>(active)) {
@@ -145,6 +153,9 @@ void AutoPlayer::walkDungeon(SceneManagerDungeon& level) {
 
 void AutoPlayer::startLevelVisit(SceneManagerDungeon& level) {
     const Map& map = level.getMap();
+    if (controller().getDungeonLevel() == tryOnLevel && run.levelsReached < tryOnLevel) {
+        queueTryOnVisit();
+    }
     run.levelsReached = std::max(run.levelsReached, controller().getDungeonLevel());
     if (!CavePath::find(map, {map.startX, map.startY}, {{map.endX, map.endY}})) {
         fail("the down stairs of level " + std::to_string(controller().getDungeonLevel()) +
@@ -244,6 +255,17 @@ void AutoPlayer::queueMenuVisit(bool quit) {
     pendingTaps.push_back(sf::Keyboard::Space);
     pendingTaps.push_back(sf::Keyboard::Delete);
     pendingTaps.push_back(sf::Keyboard::Delete);
+}
+
+void AutoPlayer::queueTryOnVisit() {
+    // The equipment screen and the first member's list, which tries the
+    // first free piece on at once; then Cancel puts back what was worn and
+    // closes the list, the screen and the menu.
+    for (sf::Keyboard::Key key :
+         {sf::Keyboard::Delete, sf::Keyboard::Space, sf::Keyboard::Space, sf::Keyboard::Delete,
+          sf::Keyboard::Delete, sf::Keyboard::Delete}) {
+        pendingTaps.push_back(key);
+    }
 }
 
 void AutoPlayer::watchScenes(Scene* active) {

@@ -41,6 +41,15 @@ public:
 
     using Deadline = std::chrono::steady_clock::time_point;
 
+    // Frames to stay on the main menu before starting the run (0 unless
+    // set), so that a recording shows the menu.
+    void setMenuFrames(long frames);
+    // On first arriving on the level (none unless set), opens the equipment
+    // screen, tries the first free piece on the first member and puts it
+    // back: a recording shows the screen, and the party leaves the menu as
+    // strong as it came.
+    void setTryOnLevel(int level);
+
     // From the main menu, one new game played to its end. At the frame limit
     // or the deadline it stops where it is, which is no failure.
     Run playRun(long frameLimit, Deadline deadline);
@@ -57,6 +66,7 @@ private:
     bool steer(SceneManagerDungeon& level, const CavePath::Cell& next);
     void faceAndOpenChest(SceneManagerDungeon& level, const CavePath::Cell& chest);
     void queueMenuVisit(bool quit);
+    void queueTryOnVisit();
     void watchScenes(Scene* active);
     void checkInvariants();
     void fail(const std::string& why);
@@ -78,6 +88,8 @@ private:
     long wanderFrames;
     sf::Keyboard::Key wanderKey;
     std::size_t carriedPieces;
+    long menuFrames;
+    int tryOnLevel;
     // The goal cell the feet were last centred on; turning there to face the
     // chest takes a step, which must not send the party back to centre.
     std::optional<CavePath::Cell> arrivedAt;

@@ -36,16 +36,22 @@ struct Options {
     long seconds = 0;
     // A replay of the run (one run only).
     std::string recordFile;
+    long menuFrames = 0;
+    int tryOnLevel = 0;
 };
 
 const char* const usage =
     "usage: cavecrawl-autoplay [--seed N] [--runs R] [--frames F] [--seconds S]\n"
-    "                          [--record FILE]\n"
+    "                          [--record FILE] [--menu-frames M] [--try-on-level L]\n"
     "  Plays R whole runs (default 1) from the main menu with a fixed frame time of\n"
     "  1/60 s, the first seeded with N (default: the clock), and checks the game's\n"
     "  invariants. At most F frames a run (default 108000, half an hour of play);\n"
     "  with --seconds, play stops (without failing) once S seconds have passed.\n"
     "  --record writes a replay of the run for cavecrawl --replay (one run only).\n"
+    "  --menu-frames M stays M frames on the main menu before each run starts\n"
+    "  (default 0), so that a recording shows the menu.\n"
+    "  --try-on-level L: on first reaching level L, tries a piece on in the game\n"
+    "  menu and puts it back, so that a recording shows it (default 0: never).\n"
     "  Run it inside assets/ under a display (xvfb-run).\n";
 
 template <typename Number> bool parseNumber(const char* text, Number& value) {
@@ -67,6 +73,10 @@ std::optional<Options> parse(int argc, char** argv) {
             understood = parseNumber(argv[i + 1], options.frames) && options.frames > 0;
         } else if (name == "--seconds") {
             understood = parseNumber(argv[i + 1], options.seconds) && options.seconds >= 0;
+        } else if (name == "--menu-frames") {
+            understood = parseNumber(argv[i + 1], options.menuFrames) && options.menuFrames >= 0;
+        } else if (name == "--try-on-level") {
+            understood = parseNumber(argv[i + 1], options.tryOnLevel) && options.tryOnLevel >= 0;
         } else if (name == "--record") {
             options.recordFile = argv[i + 1];
             understood = !options.recordFile.empty();
@@ -140,6 +150,8 @@ int main(int argc, char** argv) {
             const auto seed = static_cast<std::uint32_t>(options->seed + i);
             controller.seedRun(seed);
             AutoPlayer player(keys, seed);
+            player.setMenuFrames(options->menuFrames);
+            player.setTryOnLevel(options->tryOnLevel);
             AutoPlayer::Run run;
             {
                 // The game's own diagnostic lines would drown the report.

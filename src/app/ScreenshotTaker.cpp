@@ -1,0 +1,156 @@
+#include "app/ScreenshotTaker.h"
+
+#include "core/InvalidArgumentException.h"
+#include "dungeon/Map.h"
+#include "dungeon/TileMap.h"
+#include "rules/Equipment.h"
+#include "rules/PartyMember.h"
+#include "scenegraph/MenuNodeItems.h"
+#include "scenegraph/Node.h"
+#include "scenes/SceneManagerBattle.h"
+#include "scenes/SceneManagerDungeon.h"
+#include "scenes/SceneManagerGameMenu.h"
+#include "scenes/SceneManagerGameOver.h"
+#include "scenes/SceneManagerMainMenu.h"
+#include "scenes/SceneManagerMessage.h"
+
+#include <SFML/Graphics/Image.hpp>
+#include <SFML/Graphics/RenderTexture.hpp>
+
+#include <cmath>
+#include <system_error>
+
+namespace {
+
+// Far enough from the up stairs, in cells, that the party is seen walking the cave.
+const float cellsIntoTheLevel = 2.f;
+// A fireball swells to three times its size in twelve frames; by the eighth
+// it has more than doubled.
+const int fireballFrames = 8;
+
+template <typename Kind> Kind* as(Scene* scene) {
+    return dynamic_cast<Kind*>(scene);
+}
+
+bool showsMainMenu(Scene* top) {
+    return as<SceneManagerMainMenu>(top) != nullptr;
+}
+
+bool showsPartyInTheCave(Scene* top) {
+    auto* level = as<SceneManagerDungeon>(top);
+    if (level == nullptr) {
+        return false;
+    }
+    const Map& map = level->getMap();
+    const float cell = static_cast<float>(TileMap::getTileSize());
+    const sf::FloatRect feet = level->getPartyNode()->getGlobalBounds();
+    // The feet box stands centred in the start cell when the party arrives.
+    const float startLeft = static_cast<float>(map.startX) * cell + (cell - feet.width) / 2.f;
+    const float startTop = static_cast<float>(map.startY) * cell + (cell - feet.height) / 2.f;
+    return std::fabs(feet.left - startLeft) + std::fabs(feet.top - startTop) >=
+           cellsIntoTheLevel * cell;
+}
+
+// Only a chest opens a message while the party walks.
+bool showsChestMessage(Scene* top) {
+    return as<SceneManagerMessage>(top) != nullptr;
+}
+
+// Every hit of a battle shows a fireball.
+bool showsFireball(Scene* top) {
+    auto* battle = as<SceneManagerBattle>(top);
+    return battle != nullptr && battle->hasAnimations();
+}
+
+// The piece under the cursor was free when the list opened, and the member wears it now.
+bool showsPieceTriedOn(Scene* top) {
+    auto* menu = as<SceneManagerGameMenu>(top);
+    if (menu == nullptr || menu->getEquipmentList() == nullptr ||
+        menu->getEditedMember() == nullptr) {
+        return false;
+    }
+    MenuNodeItems<Equipment>& list = *menu->getEquipmentList();
+    if (!list.isVisible() || list.getOptionCount() == 0) {
+        return false;
+    }
+    const std::size_t cursor = list.getSelected();
+    return list.isOptionEnabled(cursor) &&
+           menu->getEditedMember()->getEquipment(0) == list.getItem(cursor);
+}
+
+bool showsGameOver(Scene* top) {
+    return as<SceneManagerGameOver>(top) != nullptr;
+}
+
+struct Screen {
+    const char* name;
+    bool (*isShownBy)(Scene* top);
+    // Frames in a row the screen must be on top before its picture is taken.
+    int framesToWait;
+};
+
+const Screen screens[] = {
+    {"main-menu", showsMainMenu, 1},     {"dungeon", showsPartyInTheCave, 1},
+    {"chest", showsChestMessage, 1},     {"battle-fireball", showsFireball, fireballFrames},
+    {"equipment", showsPieceTriedOn, 1}, {"game-over", showsGameOver, 1},
+};
+
+} // namespace
+
+ScreenshotTaker::ScreenshotTaker(const std::filesystem::path& path) : progress(std::size(screens)) {
+    std::error_code error;
+    // The game moves into its data folder before it plays: a relative name
+    // must be settled first.
+    folder = std::filesystem::absolute(path, error);
+    if (!error) {
+        std::filesystem::create_directories(folder, error);
+    }
+    if (error || !std::filesystem::is_directory(folder)) {
+        throw InvalidArgumentException(path.string() +
+                                       ": cannot create the folder for the screenshots");
+    }
+}
+
+ScreenshotTaker::~ScreenshotTaker() = default;
+
+std::vector<std::string> ScreenshotTaker::getScreenNames() {
+    std::vector<std::string> names;
+    for (const Screen& screen : screens) {
+        names.emplace_back(screen.name);
+    }
+    return names;
+}
+
+void ScreenshotTaker::look(Scene* top, sf::RenderTexture& picture) {
+    for (std::size_t i = 0; i < progress.size(); ++i) {
+        Progress& screen = progress[i];
+        screen.framesOnTop = screens[i].isShownBy(top) ? screen.framesOnTop + 1 : 0;
+        if (!screen.taken && screen.framesOnTop >= screens[i].framesToWait) {
+            take(i, picture);
+        }
+    }
+}
+
+void ScreenshotTaker::take(std::size_t screen, sf::RenderTexture& picture) {
+    const std::filesystem::path file = folder / (std::string(screens[screen].name) + ".png");
+    // An off-screen picture holds what was drawn only once it is displayed.
+    picture.display();
+    progress[screen].taken = true;
+    if (!picture.getTexture().copyToImage().saveToFile(file.string())) {
+        writeFailures.push_back(file.string() + ": cannot write the picture");
+    }
+}
+
+std::vector<std::string> ScreenshotTaker::getScreensNotShown() const {
+    std::vector<std::string> notShown;
+    for (std::size_t i = 0; i < progress.size(); ++i) {
+        if (!progress[i].taken) {
+            notShown.emplace_back(screens[i].name);
+        }
+    }
+    return notShown;
+}
+
+const std::vector<std::string>& ScreenshotTaker::getWriteFailures() const {
+    return writeFailures;
+}
