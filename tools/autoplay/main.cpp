@@ -98,6 +98,83 @@ std::string describe(const AutoPlayer::Run& run) {
            std::to_string(run.frames);
 }
 
+// What all runs together came to.
+struct Tally {
+    AutoPlayer::Run total;
+    int played = 0;
+    int failures = 0;
+
+    void add(const AutoPlayer::Run& run) {
+        ++played;
+        failures += run.failure.empty() ? 0 : 1;
+        total.levelsReached += run.levelsReached;
+        total.battlesWon += run.battlesWon;
+        total.battlesLost += run.battlesLost;
+        total.chestItems += run.chestItems;
+        total.frames += run.frames;
+    }
+};
+
+// A recording stands between the player's keys and clock and the game.
+class Recording {
+public:
+    // False when the file cannot be written.
+    bool open(const Options& options, FixedFrameClock& clock, ScriptedKeySource& keys) {
+        file.open(options.recordFile, std::ios::binary | std::ios::trunc);
+        if (!file) {
+            return false;
+        }
+        writer = std::make_unique<ReplayWriter>(file, static_cast<std::uint32_t>(options.seed));
+        clockAndKeys = std::make_unique<RecordingFrameClock>(
+            clock, keys, RecordingFrameClock::keysTheGameReads(), recordedKeys, *writer);
+        GameController::getInstance().setKeySource(&recordedKeys);
+        GameController::getInstance().setFrameClock(clockAndKeys.get());
+        return true;
+    }
+
+    bool isOpen() const { return writer != nullptr; }
+    void finish() { writer->finish(); }
+
+private:
+    std::ofstream file;
+    std::unique_ptr<ReplayWriter> writer;
+    SnapshotKeySource recordedKeys;
+    std::unique_ptr<RecordingFrameClock> clockAndKeys;
+};
+
+AutoPlayer::Run playRun(const Options& options, ScriptedKeySource& keys, std::uint32_t seed,
+                        AutoPlayer::Deadline deadline) {
+    GameController& controller = GameController::getInstance();
+    // A run cut short leaves its game on the stack: the next starts a new one.
+    keys.releaseAll();
+    controller.returnToMainMenu();
+    controller.seedRun(seed);
+    AutoPlayer player(keys, seed);
+    player.setMenuFrames(options.menuFrames);
+    player.setTryOnLevel(options.tryOnLevel);
+    // The game's own diagnostic lines would drown the report.
+    const StreamRedirect quiet(std::cout);
+    return player.playRun(options.frames, deadline);
+}
+
+Tally playRuns(const Options& options, ScriptedKeySource& keys, sf::RenderTexture& target) {
+    GameController::getInstance().pushScene(
+        std::make_unique<SceneManagerMainMenu>(&target, 640, 480));
+    const auto deadline = options.seconds > 0 ? std::chrono::steady_clock::now() +
+                                                    std::chrono::seconds(options.seconds)
+                                              : AutoPlayer::Deadline::max();
+    Tally tally;
+    for (int i = 0; i < options.runs && std::chrono::steady_clock::now() < deadline; ++i) {
+        const auto seed = static_cast<std::uint32_t>(options.seed + i);
+        const AutoPlayer::Run run = playRun(options, keys, seed, deadline);
+        tally.add(run);
+        std::cout << "run " << i + 1 << " (seed " << seed << "): " << describe(run)
+                  << (run.cutShort ? ", cut short" : "")
+                  << (run.failure.empty() ? "" : ", FAILED: " + run.failure) << '\n';
+    }
+    return tally;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -118,67 +195,25 @@ int main(int argc, char** argv) {
     controller.setFrameClock(&clock);
     controller.setRenderTarget(&target);
     controller.setGame(std::make_unique<CaveCrawlGame>());
-
-    // A recording stands between the player's keys and clock and the game.
-    std::ofstream recordFile;
-    std::unique_ptr<ReplayWriter> writer;
-    SnapshotKeySource recordedKeys;
-    std::unique_ptr<RecordingFrameClock> recording;
-    if (!options->recordFile.empty()) {
-        recordFile.open(options->recordFile, std::ios::binary | std::ios::trunc);
-        if (!recordFile) {
-            std::cerr << "cavecrawl-autoplay: cannot write " << options->recordFile << '\n';
-            return 1;
-        }
-        writer =
-            std::make_unique<ReplayWriter>(recordFile, static_cast<std::uint32_t>(options->seed));
-        recording = std::make_unique<RecordingFrameClock>(
-            clock, keys, RecordingFrameClock::keysTheGameReads(), recordedKeys, *writer);
-        controller.setKeySource(&recordedKeys);
-        controller.setFrameClock(recording.get());
+    Recording recording;
+    if (!options->recordFile.empty() && !recording.open(*options, clock, keys)) {
+        std::cerr << "cavecrawl-autoplay: cannot write " << options->recordFile << '\n';
+        return 1;
     }
 
-    AutoPlayer::Run total;
-    int failures = 0;
-    int played = 0;
-    const auto start = std::chrono::steady_clock::now();
-    const auto deadline = options->seconds > 0 ? start + std::chrono::seconds(options->seconds)
-                                               : AutoPlayer::Deadline::max();
+    Tally tally;
     try {
-        controller.pushScene(std::make_unique<SceneManagerMainMenu>(&target, 640, 480));
-        for (int i = 0; i < options->runs && std::chrono::steady_clock::now() < deadline; ++i) {
-            const auto seed = static_cast<std::uint32_t>(options->seed + i);
-            controller.seedRun(seed);
-            AutoPlayer player(keys, seed);
-            player.setMenuFrames(options->menuFrames);
-            player.setTryOnLevel(options->tryOnLevel);
-            AutoPlayer::Run run;
-            {
-                // The game's own diagnostic lines would drown the report.
-                const StreamRedirect quiet(std::cout);
-                run = player.playRun(options->frames, deadline);
-            }
-            ++played;
-            std::cout << "run " << i + 1 << " (seed " << seed << "): " << describe(run)
-                      << (run.cutShort ? ", cut short" : "")
-                      << (run.failure.empty() ? "" : ", FAILED: " + run.failure) << '\n';
-            failures += run.failure.empty() ? 0 : 1;
-            total.levelsReached += run.levelsReached;
-            total.battlesWon += run.battlesWon;
-            total.battlesLost += run.battlesLost;
-            total.chestItems += run.chestItems;
-            total.frames += run.frames;
-        }
+        tally = playRuns(*options, keys, target);
     } catch (const GenericException& error) {
         std::cerr << "cavecrawl-autoplay: the game stopped: " << error.what() << '\n';
         return 1;
     }
-    if (writer) {
-        writer->finish();
+    if (recording.isOpen()) {
+        recording.finish();
         // What `cavecrawl --headless --replay` of the recording must print.
-        std::cout << RunSummary::describe(controller, total.frames) << '\n';
+        std::cout << RunSummary::describe(controller, tally.total.frames) << '\n';
     }
-    std::cout << "total: runs " << played << ", " << describe(total) << ", failed " << failures
-              << '\n';
-    return failures == 0 ? 0 : 1;
+    std::cout << "total: runs " << tally.played << ", " << describe(tally.total) << ", failed "
+              << tally.failures << '\n';
+    return tally.failures == 0 ? 0 : 1;
 }
