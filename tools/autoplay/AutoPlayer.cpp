@@ -218,7 +218,12 @@ bool AutoPlayer::steer(SceneManagerDungeon& level, const CavePath::Cell& next) {
         stillFrames = 0;
         return true;
     }
-    if (std::fabs(dx) >= std::fabs(dy)) {
+    const bool offX = std::fabs(dx) > closeEnough;
+    const bool offY = std::fabs(dy) > closeEnough;
+    // Off on both axes, the smaller offset is the line across the way: the
+    // party gets on it first, or its feet catch on a corridor's corner.
+    const bool horizontal = offX && (!offY || std::fabs(dx) < std::fabs(dy));
+    if (horizontal) {
         keys.press(dx > 0 ? sf::Keyboard::Right : sf::Keyboard::Left);
     } else {
         keys.press(dy > 0 ? sf::Keyboard::Down : sf::Keyboard::Up);
@@ -290,6 +295,8 @@ void AutoPlayer::watchScenes(Scene* active) {
     const bool atMenu = dynamic_cast<SceneManagerMainMenu*>(active) != nullptr;
     if (phase == Phase::Starting && controller().getDungeonLevel() > 0) {
         phase = Phase::Playing;
+        // The new game's party replaced the last one, whose pieces were more.
+        carriedPieces = 0;
     } else if (phase == Phase::Playing && atMenu) {
         phase = Phase::Over;
     }
