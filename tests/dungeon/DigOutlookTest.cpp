@@ -14,21 +14,13 @@
 namespace {
 
 using dungeontest::mapFrom;
+using dungeontest::scatter;
 
 class OpenGenerator : public MapGenerator {
 public:
     using MapGenerator::digFrom;
     using MapGenerator::MapGenerator;
 };
-
-// A fixed scattering of numbers, the same on every run.
-std::uint32_t scatter(std::uint32_t value) {
-    value ^= value >> 16;
-    value *= 0x7feb352du;
-    value ^= value >> 15;
-    value *= 0x846ca68bu;
-    return value ^ (value >> 16);
-}
 
 bool isInterior(const RegionGrid& work, int x, int y) {
     return x >= 1 && x <= work.getWidth() - 2 && y >= 1 && y <= work.getHeight() - 2;

@@ -5,6 +5,7 @@
 #include "dungeon/MapGenerator.h"
 
 #include <iostream>
+#include <cstdint>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -15,6 +16,15 @@ namespace dungeontest {
 
 // A map drawn as text, top row first: '#' wall, '.' open floor, 'o' floor
 // under an object (terrain 3).
+// A fixed scattering of numbers, the same on every run.
+inline std::uint32_t scatter(std::uint32_t value) {
+    value ^= value >> 16;
+    value *= 0x7feb352du;
+    value ^= value >> 15;
+    value *= 0x846ca68bu;
+    return value ^ (value >> 16);
+}
+
 inline std::unique_ptr<Map> mapFrom(const std::vector<std::string>& rows) {
     auto map = std::make_unique<Map>(static_cast<unsigned>(rows.at(0).size()),
                                      static_cast<unsigned>(rows.size()));

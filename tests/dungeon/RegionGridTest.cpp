@@ -2,6 +2,7 @@
 #include "dungeon/Map.h"
 #include "dungeon/RankedCellSet.h"
 #include "dungeon/RegionGrid.h"
+#include "dungeon/DungeonTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -12,14 +13,7 @@
 
 namespace {
 
-// A fixed scattering of numbers, the same on every run.
-std::uint32_t scatter(std::uint32_t value) {
-    value ^= value >> 16;
-    value *= 0x7feb352du;
-    value ^= value >> 15;
-    value *= 0x846ca68bu;
-    return value ^ (value >> 16);
-}
+using dungeontest::scatter;
 
 void expectSameMembers(const RankedCellSet& set, const std::set<int>& expected) {
     ASSERT_EQ(set.size(), static_cast<int>(expected.size()));

@@ -1,5 +1,6 @@
 #include "dungeon/Map.h"
 #include "dungeon/RoomBasins.h"
+#include "dungeon/DungeonTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -9,16 +10,9 @@
 
 namespace {
 
-using Grid = std::vector<std::vector<int>>;
+using dungeontest::scatter;
 
-// A fixed scattering of numbers, the same on every run.
-std::uint32_t scatter(std::uint32_t value) {
-    value ^= value >> 16;
-    value *= 0x7feb352du;
-    value ^= value >> 15;
-    value *= 0x846ca68bu;
-    return value ^ (value >> 16);
-}
+using Grid = std::vector<std::vector<int>>;
 
 // The room labelling read plainly: every stage marks the floor near walls by
 // looking at the whole square, every grow pass and every seed search goes

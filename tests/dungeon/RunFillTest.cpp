@@ -1,4 +1,5 @@
 #include "dungeon/RunFill.h"
+#include "dungeon/DungeonTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -8,14 +9,7 @@
 
 namespace {
 
-// A fixed scattering of numbers, the same on every run.
-std::uint32_t scatter(std::uint32_t value) {
-    value ^= value >> 16;
-    value *= 0x7feb352du;
-    value ^= value >> 15;
-    value *= 0x846ca68bu;
-    return value ^ (value >> 16);
-}
+using dungeontest::scatter;
 
 // The region of open cells around `start`, one cell at a time, as marks per cell.
 std::vector<bool> plainRegion(const std::vector<bool>& open, int width, int height, int start) {
