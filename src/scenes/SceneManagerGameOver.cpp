@@ -1,6 +1,5 @@
 #include "scenes/SceneManagerGameOver.h"
 
-#include "core/Configuration.h"
 #include "core/GameController.h"
 #include "core/TextureList.h"
 #include "scenegraph/DrawableNode.h"
@@ -8,7 +7,7 @@
 #include <SFML/Graphics/Sprite.hpp>
 
 SceneManagerGameOver::SceneManagerGameOver(sf::RenderTarget* target, int width, int height)
-    : SceneManager(target, width, height), confirmed(false) {
+    : SceneManager(target, width, height), confirmed(false), waitingForRelease(true) {
     getGuiRoot()->addChild(std::make_unique<DrawableNode>(
         new sf::Sprite(*TextureList::getTexture(TextureId::GameOver))));
 }
@@ -20,8 +19,10 @@ bool SceneManagerGameOver::isFinished() {
 }
 
 void SceneManagerGameOver::onUpdate() {
-    const sf::Keyboard::Key confirm = Configuration::getInstance().getKey(KeyAction::Confirm);
-    if (GameController::getInstance().isKeyPressed(confirm)) {
+    GameController& controller = GameController::getInstance();
+    if (!controller.getKeyLatch().isActionHeld(KeyAction::Confirm)) {
+        waitingForRelease = false;
+    } else if (!waitingForRelease && controller.isActionTriggered(KeyAction::Confirm)) {
         confirmed = true;
     }
 }

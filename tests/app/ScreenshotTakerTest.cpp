@@ -92,18 +92,19 @@ int countPixels(const sf::Image& image, const sf::Color& colour) {
     return count;
 }
 
-// Space held closes the game-over picture in the very frame it first shows:
-// that frame is still the one taken, and the main menu comes only after it.
-TEST_F(ScreenshotTaking, GameOverClosedAtOnceIsStillTakenFromTheFrameThatShowedIt) {
+// A fresh press closes the game-over picture in the frame it comes: the
+// picture is taken before, and the main menu only after it.
+TEST_F(ScreenshotTaking, GameOverIsTakenFromTheFrameThatShowedIt) {
     pushScene<SceneManagerMainMenu>(&target, 640, 480);
     pushScene<SceneManagerGameOver>(&target, 640, 480);
+    controller().tick();
     keys.press(sf::Keyboard::Space);
     controller().tick();
     keys.release(sf::Keyboard::Space);
 
     ASSERT_TRUE(dynamic_cast<SceneManagerMainMenu*>(controller().getActiveScene()) != nullptr);
     EXPECT_EQ(picture("game-over").getPixel(320, 240), gameOverColour);
-    EXPECT_FALSE(has("main-menu")) << "the main menu was not on top in that frame";
+    EXPECT_FALSE(has("main-menu")) << "the main menu was not on top in those frames";
 
     controller().tick();
     const sf::Image menu = picture("main-menu");

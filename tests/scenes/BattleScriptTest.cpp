@@ -61,6 +61,13 @@ TEST_F(BattleScriptTest, AFallenPartyEndsAtTheMainMenuThroughTheGameOver) {
     ASSERT_EQ(controller().getSceneCount(), 2);
     EXPECT_NE(dynamic_cast<SceneManagerGameOver*>(controller().getActiveScene()), nullptr);
 
+    // The last command's Space may still be held down as the picture comes:
+    // only a press that starts while the picture shows closes it.
+    keys.press(confirm);
+    controller().tick();
+    EXPECT_NE(dynamic_cast<SceneManagerGameOver*>(controller().getActiveScene()), nullptr);
+    keys.release(confirm);
+    controller().tick();
     tap(confirm);
     EXPECT_EQ(controller().getSceneCount(), 1);
     EXPECT_NE(dynamic_cast<RecordingScene*>(controller().getActiveScene()), nullptr);
