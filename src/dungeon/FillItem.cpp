@@ -28,6 +28,10 @@ int FillItem::getWallRule() const {
     return wallRule;
 }
 
+bool FillItem::hasUpperHalf() const {
+    return placement == TallOnFloor || placement == OnWall;
+}
+
 bool FillItem::canPlace(const Map& map, int x, int y, int layerA, int layerB) const {
     // The end cell is kept as free as the start cell, or an object there
     // would block the way down.

@@ -25,6 +25,8 @@ public:
     bool isPassable() const;
     int getPlacement() const;
     int getWallRule() const;
+    // Whether an upper half is drawn in the cell above, over the figures.
+    bool hasUpperHalf() const;
 
     // Never on the start or end cell, which the stairs keep free.
     bool canPlace(const Map& map, int x, int y, int layerA, int layerB) const;

@@ -8,8 +8,8 @@ namespace {
 // Unsigned, for the map's layer count.
 const unsigned layerCount = MapFillDungeon::LayerCount;
 const sf::Uint8 wallTopAlpha = 220;
-// Enough for any real level: a draw lands on the stairs with a chance of two
-// in the room's cell count.
+// Enough for any real level: a draw is refused on the stairs and where an
+// obstacle would cut a passage, which whole rooms of corridor can do.
 const int chestDraws = 16;
 
 } // namespace
@@ -28,14 +28,30 @@ void LevelBuilder::build() {
 std::optional<MapRoom::Cell> LevelBuilder::chooseChestCell() {
     for (int draw = 0; draw < chestDraws; ++draw) {
         const MapRoom::Cell cell = generator.getRandomRoomCell();
-        if (!map.isStartOrEnd(cell.first, cell.second)) {
+        if (canShowChestAt(cell)) {
             return cell;
         }
     }
+    if (const auto cell =
+            firstOpenRoomCell([this](const MapRoom::Cell& c) { return canShowChestAt(c); })) {
+        return cell;
+    }
+    return firstOpenRoomCell([this](const MapRoom::Cell& c) {
+        return !map.isStartOrEnd(c.first, c.second) && !filler.isUnderTopPicture(c.first, c.second);
+    });
+}
+
+bool LevelBuilder::canShowChestAt(const MapRoom::Cell& cell) const {
+    const auto [x, y] = cell;
+    return !map.isStartOrEnd(x, y) && filler.takesGroupAt(MapFillDungeon::Chest, x, y) &&
+           !filler.isUnderTopPicture(x, y);
+}
+
+template <typename Suits>
+std::optional<MapRoom::Cell> LevelBuilder::firstOpenRoomCell(Suits suits) const {
     for (const auto& room : map.getRooms()) {
         for (const MapRoom::Cell& cell : room.second.getCells()) {
-            if (map.getTile(cell.first, cell.second) == Map::Floor &&
-                !map.isStartOrEnd(cell.first, cell.second)) {
+            if (map.getTile(cell.first, cell.second) == Map::Floor && suits(cell)) {
                 return cell;
             }
         }
@@ -52,7 +68,11 @@ std::optional<MapRoom::Cell> LevelBuilder::addChest() {
 }
 
 void LevelBuilder::placeChest(int x, int y) {
-    filler.placeObject(MapFillDungeon::Chest, x, y);
+    if (filler.takesGroupAt(MapFillDungeon::Chest, x, y)) {
+        filler.placeObject(MapFillDungeon::Chest, x, y);
+    } else {
+        filler.placeObjectWithoutBlocking(MapFillDungeon::Chest, x, y);
+    }
 }
 
 MapGenerator& LevelBuilder::getGenerator() {

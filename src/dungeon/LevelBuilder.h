@@ -30,15 +30,20 @@ public:
     // stairs. Throws GenericException when the level has no room for the stairs.
     void build();
     // Where the level's chest stands: a random room cell, drawn again (a few
-    // times at most) while it falls on the stairs, then the first open cell
-    // off the stairs; nothing on a level without such a cell.
+    // times at most) while the chest could not be seen there (see
+    // canShowChestAt), then the first room cell where it could; failing
+    // that, the first open cell off the stairs that nothing covers, where the
+    // chest stands without blocking. Nothing on a level without such a cell.
     std::optional<MapRoom::Cell> chooseChestCell();
     // Chooses the chest's cell and puts the chest's tiles there; the cell,
     // or nothing.
     std::optional<MapRoom::Cell> addChest();
-    // The chest's tiles on a cell (nothing where it would cut a passage or
-    // stand on the stairs).
+    // The chest's tiles on a cell: an obstacle where the filler allows one,
+    // else a passable chest, so that the chest is always seen where it is.
     void placeChest(int x, int y);
+    // Whether the chest would be drawn at the open cell as an obstacle, off
+    // the stairs, cutting no passage, and with no picture drawn over it.
+    bool canShowChestAt(const MapRoom::Cell& cell) const;
 
     MapGenerator& getGenerator();
     MapFillDungeon& getFiller();
@@ -49,6 +54,9 @@ public:
     static void loadTileMap(const Map& map, TileMap& tileMap, unsigned layer);
 
 private:
+    // The first open room cell, in room and cell order, that suits; or nothing.
+    template <typename Suits> std::optional<MapRoom::Cell> firstOpenRoomCell(Suits suits) const;
+
     Map& map;
     MapGenerator generator;
     MapFillDungeon filler;

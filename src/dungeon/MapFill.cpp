@@ -32,8 +32,10 @@ void MapFill::placeRandomItems(int layerA, int layerB, int layerC, int group, in
             if (!item.canPlace(*map, x, y, layerA, layerB)) {
                 continue;
             }
-            // A cell found on the last attempt is given up all the same.
-            if (attempt < maxTries && (item.isPassable() || keepsPassage(x, y))) {
+            // A cell found on the last attempt is given up all the same, and
+            // so is one where the object would hide the stairs.
+            if (attempt < maxTries && (item.isPassable() || keepsPassage(x, y)) &&
+                keepsStairsInSight(item, x, y)) {
                 item.place(*map, x, y, layerA, layerB, layerC);
             }
             break;
@@ -43,15 +45,25 @@ void MapFill::placeRandomItems(int layerA, int layerB, int layerC, int group, in
 
 void MapFill::placeItemAt(int layerA, int layerB, int layerC, int group, int x, int y) {
     const FillItem& item = chooseItem(group);
-    if (item.isPassable()) {
+    if (wouldPlace(item, x, y)) {
         item.place(*map, x, y, layerA, layerB, layerC);
-        return;
     }
+}
+
+bool MapFill::keepsStairsInSight(const FillItem& item, int x, int y) const {
+    return !item.hasUpperHalf() || !map->isStartOrEnd(x, y - 1);
+}
+
+bool MapFill::wouldPlace(const FillItem& item, int x, int y) const {
     // An obstacle on a stairs cell would wall the party in or keep it from
     // the way down.
-    if (!map->isStartOrEnd(x, y) && keepsPassage(x, y)) {
-        item.place(*map, x, y, layerA, layerB, layerC);
-    }
+    return item.isPassable() || (!map->isStartOrEnd(x, y) && keepsPassage(x, y));
+}
+
+bool MapFill::takesGroupAt(int group, int x, int y) const {
+    const std::vector<FillItem>& items = groups.at(group);
+    return std::all_of(items.begin(), items.end(),
+                       [this, x, y](const FillItem& item) { return wouldPlace(item, x, y); });
 }
 
 bool MapFill::keepsPassage(int x, int y) const {

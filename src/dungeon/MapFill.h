@@ -26,6 +26,13 @@ public:
     // the cell suits it; an impassable one only where it cuts no passage and
     // never on the start or end cell.
     void placeItemAt(int layerA, int layerB, int layerC, int group, int x, int y);
+    // Whether the item at the cell leaves the stairs uncovered: an upper half
+    // is drawn over the figures, and would hide the stairs under it.
+    bool keepsStairsInSight(const FillItem& item, int x, int y) const;
+    // Whether placeItemAt would draw the item at the cell.
+    bool wouldPlace(const FillItem& item, int x, int y) const;
+    // Whether placeItemAt at the cell draws whichever item of the group it chooses.
+    bool takesGroupAt(int group, int x, int y) const;
     // Whether an obstacle at the cell keeps the open cells around it
     // connected, judged from its 3 by 3 square.
     bool keepsPassage(int x, int y) const;

@@ -49,3 +49,15 @@ void MapFillDungeon::dressLevel() {
 void MapFillDungeon::placeObject(Group group, int x, int y) {
     placeItemAt(ObjectLayer, ObjectTopLayer, HangingLayer, group, x, y);
 }
+
+void MapFillDungeon::placeObjectWithoutBlocking(Group group, int x, int y) {
+    const FillItem& item = chooseItem(group);
+    const FillItem passable(item.getTile(), item.getWeight(), true, item.getPlacement(),
+                            item.getWallRule());
+    passable.place(*map, x, y, ObjectLayer, ObjectTopLayer, HangingLayer);
+}
+
+bool MapFillDungeon::isUnderTopPicture(int x, int y) const {
+    return map->getLayerTile(x, y, ObjectTopLayer) != 0 ||
+           map->getLayerTile(x, y, HangingLayer) != 0;
+}

@@ -37,4 +37,10 @@ public:
     void dressLevel();
     // The item of a group (stairs, the chest) at a cell, on the object layers.
     void placeObject(Group group, int x, int y);
+    // The item drawn as it is but passable, for a cell where an obstacle
+    // would cut a passage and no better cell exists.
+    void placeObjectWithoutBlocking(Group group, int x, int y);
+    // Whether the upper half of a tall object or of a hanging is drawn over
+    // the cell, and so over whatever stands on it.
+    bool isUnderTopPicture(int x, int y) const;
 };

@@ -40,8 +40,9 @@ TEST_P(ReplayRegression, RecordedRunEndsAsItDidWhenRecorded) {
               lastLineOf(ProcessRun::readFile(replays + name + ".summary")));
 }
 
-// A won battle on the way to level 2; a lost one that ends at the main menu.
-INSTANTIATE_TEST_SUITE_P(Recorded, ReplayRegression, ::testing::Values("seed-4", "seed-6"),
+// A won battle on the way to level 2; a battle won and one lost on the way
+// down, the lost one ending at the main menu through the game-over picture.
+INSTANTIATE_TEST_SUITE_P(Recorded, ReplayRegression, ::testing::Values("seed-4", "seed-14"),
                          [](const auto& info) { return std::string(info.param).substr(5); });
 
 } // namespace
