@@ -17,6 +17,7 @@
 #include <SFML/Window/Event.hpp>
 
 #include <csignal>
+#include <filesystem>
 #include <ctime>
 #include <iostream>
 #include <memory>
@@ -55,6 +56,15 @@ std::unique_ptr<sf::RenderWindow> openWindow(GameController& controller) {
     return window;
 }
 
+// The game moves into its data folder before it plays, so a relative name
+// must be settled against the folder the player started it in. Empty when
+// that folder cannot be known.
+std::filesystem::path fromStartingFolder(const std::string& name) {
+    std::error_code error;
+    const std::filesystem::path path = std::filesystem::absolute(name, error);
+    return error ? std::filesystem::path() : path.lexically_normal();
+}
+
 std::unique_ptr<sf::RenderTexture> openOffscreenPicture(GameController& controller) {
     auto texture = std::make_unique<sf::RenderTexture>();
     if (!texture->create(static_cast<unsigned>(controller.getWidth()),
@@ -82,7 +92,8 @@ int Application::run() {
     if (inputStatus != 0) {
         return inputStatus;
     }
-    // Only now: the replay and recording files are named from where the game started.
+    // Only now: the files named on the command line are the player's, taken
+    // from where the game started.
     const DataFolder dataFolder = DataFolder::forThisProgram();
     const bool dataFound = dataFolder.enter();
 
@@ -91,6 +102,10 @@ int Application::run() {
         controller = &GameController::getInstance();
         Localization::getInstance();
         controller->seedRun(seed);
+        // Once the game can start, so that a failed start leaves no stub behind.
+        if (!recordPath.empty()) {
+            input.startRecording(recordPath.string(), seed);
+        }
         openScreen(*controller);
     } catch (const GenericException& error) {
         std::cerr << error.what();
@@ -198,10 +213,9 @@ int Application::prepareInput() {
         }
     }
     if (!options.recordFile.empty()) {
-        try {
-            input.startRecording(options.recordFile, seed);
-        } catch (const GenericException& error) {
-            std::cerr << error.what() << std::endl;
+        recordPath = fromStartingFolder(options.recordFile);
+        if (recordPath.empty()) {
+            std::cerr << options.recordFile << ": cannot write the recording" << std::endl;
             return 1;
         }
     }

@@ -6,6 +6,7 @@
 #include "app/ScreenshotTaker.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 
 class GameController;
@@ -50,8 +51,9 @@ private:
     void openScreen(GameController& controller);
     // Closes the window on its close button, Ctrl+C or a terminate request.
     void handleEvents(sf::RenderWindow& window);
-    // Reads the replay, settles the run's seed and opens the recording.
-    // The status to end with, 0 when the input is ready.
+    // Reads the replay, settles the run's seed, makes the screenshot folder
+    // and settles the recording's path. The status to end with, 0 when the
+    // input is ready.
     int prepareInput();
     // The replay's seed, the one asked for, or else the clock's.
     std::uint32_t chooseSeed() const;
@@ -69,6 +71,8 @@ private:
     // One of the two, once the game started.
     std::unique_ptr<sf::RenderWindow> window;
     std::unique_ptr<sf::RenderTexture> texture;
+    // The recording's file, settled before the game moves into its data folder.
+    std::filesystem::path recordPath;
     // Taken once, so that the seed printed, recorded and used are one.
     std::uint32_t seed;
     bool quitRequested;

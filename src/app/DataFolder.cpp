@@ -14,11 +14,26 @@ fs::path executableFolder() {
     return error ? fs::path() : executable.parent_path();
 }
 
+bool samePlace(const fs::path& a, const fs::path& b) {
+    std::error_code error;
+    return a.lexically_normal() == b.lexically_normal() || fs::equivalent(a, b, error);
+}
+
+// A place already searched is not searched, nor named, twice.
+void addCandidate(std::vector<fs::path>& candidates, const fs::path& folder) {
+    for (const fs::path& candidate : candidates) {
+        if (samePlace(candidate, folder)) {
+            return;
+        }
+    }
+    candidates.push_back(folder);
+}
+
 void addBesideExecutable(std::vector<fs::path>& candidates) {
 #ifdef CAVECRAWL_INSTALLED_DATA
     const fs::path folder = executableFolder();
     if (!folder.empty()) {
-        candidates.push_back((folder / CAVECRAWL_INSTALLED_DATA).lexically_normal());
+        addCandidate(candidates, (folder / CAVECRAWL_INSTALLED_DATA).lexically_normal());
     }
 #else
     (void)candidates;
@@ -27,7 +42,7 @@ void addBesideExecutable(std::vector<fs::path>& candidates) {
 
 void addBuildTree(std::vector<fs::path>& candidates) {
 #ifdef CAVECRAWL_BUILD_ASSETS
-    candidates.emplace_back(CAVECRAWL_BUILD_ASSETS);
+    addCandidate(candidates, CAVECRAWL_BUILD_ASSETS);
 #else
     (void)candidates;
 #endif
@@ -50,7 +65,7 @@ DataFolder DataFolder::forThisProgram() {
     }
     const char* const chosen = std::getenv("CAVECRAWL_DATA_DIR");
     if (chosen != nullptr && *chosen != '\0') {
-        candidates.push_back(fs::absolute(chosen, error).lexically_normal());
+        addCandidate(candidates, fs::absolute(chosen, error).lexically_normal());
     } else {
         addBesideExecutable(candidates);
         addBuildTree(candidates);

@@ -19,7 +19,8 @@ public:
     // The places this program searches: the working directory first; then
     // the folder named by the environment variable CAVECRAWL_DATA_DIR when it
     // is set, else the installed data beside the executable
-    // (<exe dir>/../share/cavecrawl) and the assets of the build tree.
+    // (<exe dir>/../share/cavecrawl) and the assets of the build tree. A
+    // place that two of these name is searched once.
     static DataFolder forThisProgram();
 
     // Changes the working directory into the first candidate that holds the

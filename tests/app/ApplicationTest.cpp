@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 namespace {
@@ -50,6 +51,44 @@ TEST(Application, NoDataAnywhereEndsWithStatusOneAndNamesThePlacesSearched) {
               "Could not load font! Looked in: " + folder.string() + ", " + nowhere.string() +
                   ". Start the game inside its assets folder or install it.\n");
     EXPECT_EQ(game.standardOutput, "");
+    fs::remove_all(folder);
+}
+
+TEST(Application, AGameThatCannotStartLeavesNoRecordingBehind) {
+    const fs::path folder = emptyFolder("norecording");
+    const ProcessRun game = ProcessRun::run(
+        "env",
+        {"CAVECRAWL_DATA_DIR=" + folder.string(), CAVECRAWL_GAME_BINARY, "--record", "x.replay"},
+        folder);
+
+    ASSERT_TRUE(game.exited);
+    EXPECT_EQ(game.status, 1);
+    EXPECT_EQ(lastLine(game.standardError),
+              "Could not load font! Looked in: " + folder.string() +
+                  ". Start the game inside its assets folder or install it.\n")
+        << "the folder is named once";
+    EXPECT_FALSE(fs::exists(folder / "x.replay"));
+    fs::remove_all(folder);
+}
+
+// The player's own folder, not the data folder the game moves into: a
+// replay read, a recording and screenshots written by relative names.
+TEST(Application, FilesNamedOnTheCommandLineAreTakenFromTheStartingFolder) {
+    const fs::path folder = emptyFolder("playerfiles");
+    const std::string quitAtOnce = "cavecrawl-replay 1\nseed 42\n16667 -\n16667 Down\n"
+                                   "16667 -\n16667 Space\nend 4\n";
+    std::ofstream(folder / "quit.replay", std::ios::binary) << quitAtOnce;
+    const ProcessRun game = ProcessRun::run(
+        "env",
+        {"CAVECRAWL_DATA_DIR=" CAVECRAWL_TEST_ASSETS, CAVECRAWL_GAME_BINARY, "--headless",
+         "--replay", "quit.replay", "--record", "again.replay", "--screenshots", "shots"},
+        folder);
+
+    ASSERT_TRUE(game.exited);
+    EXPECT_EQ(game.status, 1) << "the quick run shows the main menu only: " << game.standardError;
+    EXPECT_EQ(ProcessRun::readFile(folder / "again.replay"), quitAtOnce);
+    EXPECT_TRUE(fs::is_regular_file(folder / "shots" / "main-menu.png"));
+    EXPECT_FALSE(fs::exists(fs::path(CAVECRAWL_TEST_ASSETS) / "again.replay"));
     fs::remove_all(folder);
 }
 

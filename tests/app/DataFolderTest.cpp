@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -90,6 +91,18 @@ TEST_F(DataFolderTest, TheEnvironmentNamesTheOnlyPlaceBesideTheWorkingDirectory)
     EXPECT_EQ(folder.getCandidates()[1], chosen);
     EXPECT_TRUE(folder.enter());
     EXPECT_EQ(fs::current_path(), chosen);
+}
+
+TEST_F(DataFolderTest, AFolderNamedTwiceIsSearchedAndNamedOnce) {
+    // The player starts the game in the folder the environment names, once
+    // by the same path and once by a link to it.
+    fs::create_directory_symlink(root / "start", root / "link");
+    for (const fs::path& chosen : {root / "start", root / "link"}) {
+        ::setenv("CAVECRAWL_DATA_DIR", chosen.c_str(), 1);
+        const DataFolder folder = DataFolder::forThisProgram();
+        EXPECT_EQ(folder.getCandidates(), std::vector<fs::path>{root / "start"}) << chosen;
+        EXPECT_EQ(folder.describeCandidates(), (root / "start").string()) << chosen;
+    }
 }
 
 TEST_F(DataFolderTest, ByDefaultLooksBesideTheExecutableAndInTheBuildTree) {
