@@ -14,7 +14,7 @@ install(FILES ${CAVECRAWL_ICON}
 
 set(CPACK_PACKAGE_NAME cavecrawl)
 set(CPACK_PACKAGE_VENDOR "Cave Crawl developers")
-set(CPACK_PACKAGE_VERSION 0.1.0)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Turn-based dungeon crawler in generated caves")
 set(CPACK_PACKAGE_DESCRIPTION
     "Cave Crawl is a small single-player, turn-based dungeon crawler. A party of two
