@@ -1,5 +1,22 @@
 # Installation and the Debian package. An installed game finds its data in
 # ../share/cavecrawl beside its executable (see app/DataFolder).
+# Compressed at build time for the manual page reader and lintian; -n leaves
+# out the file's name and time, so that the same page gives the same bytes.
+find_program(GZIP_PROGRAM gzip REQUIRED)
+function(cavecrawl_gzip source output)
+    get_filename_component(output_name ${output} NAME_WLE)
+    add_custom_command(
+        OUTPUT ${output}
+        COMMAND ${CMAKE_COMMAND} -E copy ${source} ${CMAKE_CURRENT_BINARY_DIR}/${output_name}
+        COMMAND ${GZIP_PROGRAM} -9nf ${CMAKE_CURRENT_BINARY_DIR}/${output_name}
+        DEPENDS ${source}
+        COMMENT "Compressing ${output_name}")
+endfunction()
+
+set(cavecrawl_manpage ${CMAKE_CURRENT_BINARY_DIR}/cavecrawl.6.gz)
+cavecrawl_gzip(${CMAKE_SOURCE_DIR}/packaging/cavecrawl.6 ${cavecrawl_manpage})
+add_custom_target(cavecrawl_documents ALL DEPENDS ${cavecrawl_manpage})
+
 install(TARGETS cavecrawl RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(DIRECTORY
         ${CMAKE_SOURCE_DIR}/assets/font
@@ -11,6 +28,7 @@ install(FILES ${CMAKE_SOURCE_DIR}/packaging/cavecrawl.desktop
     DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${CAVECRAWL_ICON}
     DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/64x64/apps)
+install(FILES ${cavecrawl_manpage} DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 
 set(CPACK_PACKAGE_NAME cavecrawl)
 set(CPACK_PACKAGE_VENDOR "Cave Crawl developers")
