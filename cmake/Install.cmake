@@ -1,5 +1,12 @@
 # Installation and the Debian package. An installed game finds its data in
 # ../share/cavecrawl beside its executable (see app/DataFolder).
+# A placeholder until the project has a home of its own; a setting, so that a
+# packager can give the real one without editing files.
+set(CAVECRAWL_HOMEPAGE "https://cavecrawl.example.org" CACHE STRING
+    "The project's web address: the AppStream metadata's home page and screenshots (CAVECRAWL_HOMEPAGE/screenshots/NAME.png, from docs/)")
+
+set(cavecrawl_appstream_id io.github.cavecrawl.CaveCrawl)
+
 # Compressed at build time for the manual page reader and lintian; -n leaves
 # out the file's name and time, so that the same page gives the same bytes.
 find_program(GZIP_PROGRAM gzip REQUIRED)
@@ -17,6 +24,10 @@ set(cavecrawl_manpage ${CMAKE_CURRENT_BINARY_DIR}/cavecrawl.6.gz)
 cavecrawl_gzip(${CMAKE_SOURCE_DIR}/packaging/cavecrawl.6 ${cavecrawl_manpage})
 add_custom_target(cavecrawl_documents ALL DEPENDS ${cavecrawl_manpage})
 
+set(cavecrawl_metainfo ${CMAKE_CURRENT_BINARY_DIR}/${cavecrawl_appstream_id}.metainfo.xml)
+configure_file(${CMAKE_SOURCE_DIR}/packaging/${cavecrawl_appstream_id}.metainfo.xml.in
+    ${cavecrawl_metainfo} @ONLY)
+
 install(TARGETS cavecrawl RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(DIRECTORY
         ${CMAKE_SOURCE_DIR}/assets/font
@@ -24,8 +35,10 @@ install(DIRECTORY
         ${CMAKE_SOURCE_DIR}/assets/texture
         ${CMAKE_SOURCE_DIR}/assets/shader
     DESTINATION ${CAVECRAWL_INSTALL_DATADIR})
-install(FILES ${CMAKE_SOURCE_DIR}/packaging/cavecrawl.desktop
+# Named after the AppStream id, which software centres use to pair the two.
+install(FILES ${CMAKE_SOURCE_DIR}/packaging/${cavecrawl_appstream_id}.desktop
     DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${cavecrawl_metainfo} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ${CAVECRAWL_ICON}
     DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/64x64/apps)
 install(FILES ${cavecrawl_manpage} DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
