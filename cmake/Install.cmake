@@ -1,11 +1,17 @@
 # Installation and the Debian package. An installed game finds its data in
-# ../share/cavecrawl beside its executable (see app/DataFolder).
-# A placeholder until the project has a home of its own; a setting, so that a
-# packager can give the real one without editing files.
+# ../share/cavecrawl beside its executable (see app/DataFolder). The package is
+# made by scripts/package, which installs the game to /usr/games as Debian
+# wants of a game (-DCMAKE_INSTALL_BINDIR=games) and hardens its build.
+
+# Placeholders until the project has a home and an address of its own; both
+# are settings, so that a packager can give real ones without editing files.
 set(CAVECRAWL_HOMEPAGE "https://cavecrawl.example.org" CACHE STRING
-    "The project's web address: the AppStream metadata's home page and screenshots (CAVECRAWL_HOMEPAGE/screenshots/NAME.png, from docs/)")
+    "The project's web address: the package's home page, and the AppStream metadata's home page and screenshots (CAVECRAWL_HOMEPAGE/screenshots/NAME.png, from docs/)")
+set(CAVECRAWL_MAINTAINER "Cave Crawl developers <cavecrawl@example.org>" CACHE STRING
+    "The package's maintainer, \"Name <address>\"")
 
 set(cavecrawl_appstream_id io.github.cavecrawl.CaveCrawl)
+set(cavecrawl_docdir ${CMAKE_INSTALL_DATAROOTDIR}/doc/cavecrawl)
 
 # Compressed at build time for the manual page reader and lintian; -n leaves
 # out the file's name and time, so that the same page gives the same bytes.
@@ -21,8 +27,10 @@ function(cavecrawl_gzip source output)
 endfunction()
 
 set(cavecrawl_manpage ${CMAKE_CURRENT_BINARY_DIR}/cavecrawl.6.gz)
+set(cavecrawl_changelog ${CMAKE_CURRENT_BINARY_DIR}/changelog.gz)
 cavecrawl_gzip(${CMAKE_SOURCE_DIR}/packaging/cavecrawl.6 ${cavecrawl_manpage})
-add_custom_target(cavecrawl_documents ALL DEPENDS ${cavecrawl_manpage})
+cavecrawl_gzip(${CMAKE_SOURCE_DIR}/packaging/changelog ${cavecrawl_changelog})
+add_custom_target(cavecrawl_documents ALL DEPENDS ${cavecrawl_manpage} ${cavecrawl_changelog})
 
 set(cavecrawl_metainfo ${CMAKE_CURRENT_BINARY_DIR}/${cavecrawl_appstream_id}.metainfo.xml)
 configure_file(${CMAKE_SOURCE_DIR}/packaging/${cavecrawl_appstream_id}.metainfo.xml.in
@@ -42,22 +50,34 @@ install(FILES ${cavecrawl_metainfo} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainf
 install(FILES ${CAVECRAWL_ICON}
     DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/64x64/apps)
 install(FILES ${cavecrawl_manpage} DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+install(FILES ${CMAKE_SOURCE_DIR}/packaging/copyright ${cavecrawl_changelog}
+    DESTINATION ${cavecrawl_docdir})
 
 set(CPACK_PACKAGE_NAME cavecrawl)
 set(CPACK_PACKAGE_VENDOR "Cave Crawl developers")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Turn-based dungeon crawler in generated caves")
+# Lines of at most 80 characters: the package managers show them as written.
 set(CPACK_PACKAGE_DESCRIPTION
-    "Cave Crawl is a small single-player, turn-based dungeon crawler. A party of two
-walks through five generated cave levels, opens chests for equipment and fights
-wandering enemies in turn-based battles.")
-set(CPACK_PACKAGE_CONTACT "Cave Crawl developers <cavecrawl@localhost>")
+    "Cave Crawl is a small single-player, turn-based dungeon crawler. Lead a
+party of two down through five cave levels grown from a seed: walk the
+tunnels, open the chests for equipment that raises attributes and teaches
+skills, and fight the bats that roam the levels in battles driven by action
+timers, skills and timed effects. A lost battle ends the run.
+
+A run follows from its seed, so a dungeon can be shared, and a run can be
+recorded and played back.")
+set(CPACK_PACKAGE_CONTACT "${CAVECRAWL_MAINTAINER}")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_GENERATOR DEB)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${CAVECRAWL_HOMEPAGE}")
+# The control files' modes as dpkg wants them; scripts/package sees to the
+# folders' modes with its umask.
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # dpkg-shlibdeps (package dpkg-dev) derives the dependencies from the libraries
 # the game links: SFML's and the C++ runtime. Without it, SFML's are named here.
 find_program(DPKG_SHLIBDEPS_PROGRAM dpkg-shlibdeps)
