@@ -12,7 +12,7 @@ bool takesValue(const std::string& option) {
 }
 
 bool isFlag(const std::string& option) {
-    return option == "--help" || option == "-h" || option == "--headless";
+    return option == "--help" || option == "-h" || option == "--version" || option == "--headless";
 }
 
 std::uint64_t parseWholeNumber(const std::string& option, const std::string& value,
@@ -55,6 +55,7 @@ Options Options::parse(const std::vector<std::string>& arguments) {
 std::string Options::usage() {
     return "Usage: cavecrawl [options]\n"
            "  --help, -h       show this list and exit\n"
+           "  --version        print the game's name and version and exit\n"
            "  --seed N         make the whole run follow from N (0 to 2147483647);\n"
            "                   without it the run is seeded from the clock\n"
            "  --record FILE    write everything needed to replay the run to FILE\n"
@@ -72,6 +73,8 @@ std::string Options::usage() {
 void Options::apply(const std::string& option, const std::optional<std::string>& value) {
     if (option == "--help" || option == "-h") {
         help = true;
+    } else if (option == "--version") {
+        version = true;
     } else if (option == "--headless") {
         headless = true;
     } else if (option == "--seed") {

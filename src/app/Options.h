@@ -20,7 +20,9 @@ public:
     // Every option, one per line, for --help and after a fault.
     static std::string usage();
 
+    // Each prints and ends the game before anything else starts; --help first.
     bool help = false;
+    bool version = false;
     // Without it the run is seeded from the clock.
     std::optional<std::uint32_t> seed;
     std::string recordFile;

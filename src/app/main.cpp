@@ -18,6 +18,10 @@ int main(int argc, char** argv) {
         std::cout << Options::usage();
         return 0;
     }
+    if (options.version) {
+        std::cout << "Cave Crawl " CAVECRAWL_VERSION "\n";
+        return 0;
+    }
     Application application(options);
     application.setFrameLimit(options.fps);
     return application.run();

@@ -12,6 +12,7 @@ namespace {
 TEST(Options, NoArgumentsKeepTheUsualGame) {
     const Options options = Options::parse({});
     EXPECT_FALSE(options.help);
+    EXPECT_FALSE(options.version);
     EXPECT_FALSE(options.seed.has_value());
     EXPECT_EQ(options.recordFile, "");
     EXPECT_EQ(options.replayFile, "");
@@ -21,9 +22,11 @@ TEST(Options, NoArgumentsKeepTheUsualGame) {
 }
 
 TEST(Options, EveryOptionIsTaken) {
-    const Options options = Options::parse({"--fps", "0", "--record", "out.txt", "--headless",
-                                            "--replay", "in.txt", "--screenshots", "docs", "-h"});
+    const Options options =
+        Options::parse({"--fps", "0", "--record", "out.txt", "--headless", "--replay", "in.txt",
+                        "--screenshots", "docs", "-h", "--version"});
     EXPECT_TRUE(options.help);
+    EXPECT_TRUE(options.version);
     EXPECT_EQ(options.recordFile, "out.txt");
     EXPECT_EQ(options.replayFile, "in.txt");
     EXPECT_TRUE(options.headless);
@@ -37,8 +40,8 @@ TEST(Options, EveryOptionIsTaken) {
 }
 
 TEST(Options, UsageListsEveryOption) {
-    for (const char* option : {"--help", "-h", "--seed N", "--record FILE", "--replay FILE",
-                               "--headless", "--screenshots DIR", "--fps N"}) {
+    for (const char* option : {"--help", "-h", "--version", "--seed N", "--record FILE",
+                               "--replay FILE", "--headless", "--screenshots DIR", "--fps N"}) {
         EXPECT_NE(Options::usage().find(option), std::string::npos) << option;
     }
 }
@@ -84,6 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
                        "--fps needs a whole number from 0 to 1000, not \"1001\""},
         BadCommandLine{"EmptyFile", {"--record", ""}, "--record needs a file name"},
         BadCommandLine{"Twice", {"--seed", "1", "--seed", "2"}, "--seed is given twice"},
+        BadCommandLine{"VersionWithAValue", {"--version", "2"}, "unknown option \"2\""},
         BadCommandLine{"HeadlessAlone",
                        {"--headless"},
                        "--headless needs --replay: nobody could play the game"},

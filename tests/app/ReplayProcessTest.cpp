@@ -214,10 +214,21 @@ TEST(CommandLineHelp, ListsEveryOptionOnStandardOutput) {
 
     ASSERT_TRUE(game.exited);
     EXPECT_EQ(game.status, 0);
-    for (const char* option : {"--help", "--seed N", "--record FILE", "--replay FILE", "--headless",
-                               "--screenshots DIR", "--fps N"}) {
+    for (const char* option : {"--help", "--version", "--seed N", "--record FILE", "--replay FILE",
+                               "--headless", "--screenshots DIR", "--fps N"}) {
         EXPECT_NE(game.standardOutput.find(option), std::string::npos) << option;
     }
+    EXPECT_EQ(game.standardError, "");
+}
+
+// CAVECRAWL_VERSION is the CMake project's version, which the package is named with.
+TEST(CommandLineVersion, PrintsTheNameAndTheProjectVersionOnlyAndEndsWithStatusZero) {
+    const ProcessRun game =
+        ProcessRun::run(CAVECRAWL_GAME_BINARY, {"--version"}, CAVECRAWL_TEST_ASSETS);
+
+    ASSERT_TRUE(game.exited);
+    EXPECT_EQ(game.status, 0);
+    EXPECT_EQ(game.standardOutput, "Cave Crawl " CAVECRAWL_VERSION "\n");
     EXPECT_EQ(game.standardError, "");
 }
 
