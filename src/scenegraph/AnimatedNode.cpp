@@ -30,6 +30,24 @@ int AnimatedNode::getFrameIndex() const {
 }
 
 void AnimatedNode::onDraw(sf::RenderTarget& target, const sf::Transform& transform) {
+    drawSprite(target, transform, sprite);
+}
+
+void AnimatedNode::drawFaded(sf::RenderTarget& target, float opacity) {
+    sf::Sprite faded = sprite;
+    sf::Color colour = faded.getColor();
+    const float alpha = std::clamp(opacity, 0.f, 1.f) * static_cast<float>(colour.a);
+    colour.a = static_cast<sf::Uint8>(alpha);
+    faded.setColor(colour);
+    drawSprite(target, getGlobalTransform(), faded);
+}
+
+sf::FloatRect AnimatedNode::getSpriteBounds() {
+    return getGlobalTransform().transformRect(sprite.getGlobalBounds());
+}
+
+void AnimatedNode::drawSprite(sf::RenderTarget& target, const sf::Transform& transform,
+                              const sf::Sprite& shown) {
     // A crowded level has many figures beyond the view: each would cost a
     // draw call for no pixel.
     if (!mayShowIn(target.getView(), transform)) {
@@ -41,7 +59,7 @@ void AnimatedNode::onDraw(sf::RenderTarget& target, const sf::Transform& transfo
         shader->setUniform("frameId", static_cast<float>(getFrameIndex()));
         shader->setUniform("numberFrames", static_cast<float>(getFrameCount()));
     }
-    target.draw(sprite, states);
+    target.draw(shown, states);
 }
 
 bool AnimatedNode::mayShowIn(const sf::View& view, const sf::Transform& transform) const {

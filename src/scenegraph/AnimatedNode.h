@@ -21,10 +21,18 @@ public:
     // Only counts the time; the children are not updated.
     void update(float dt) override;
 
+    // Draws the sprite once more as it stands, its colour's alpha scaled by
+    // `opacity` (0 to 1): a faint copy of the figure over whatever hides it.
+    void drawFaded(sf::RenderTarget& target, float opacity);
+    // The sprite's own rectangle in root coordinates.
+    sf::FloatRect getSpriteBounds();
+
 protected:
     void onDraw(sf::RenderTarget& target, const sf::Transform& transform) override;
 
 private:
+    void drawSprite(sf::RenderTarget& target, const sf::Transform& transform,
+                    const sf::Sprite& shown);
     // False only when the sprite lies wholly outside an unrotated view.
     bool mayShowIn(const sf::View& view, const sf::Transform& transform) const;
     int getFrameCount() const;

@@ -11,6 +11,8 @@
 #include "rules/Truncate.h"
 #include "scenegraph/AnimatedNode.h"
 #include "scenegraph/DrawableNode.h"
+#include "scenes/PartyLight.h"
+#include "scenes/PartyMarker.h"
 
 #include <SFML/Graphics/Sprite.hpp>
 
@@ -69,7 +71,7 @@ void SceneManagerDungeon::buildLevel(int mapWidth, int mapHeight) {
     builder = std::make_unique<LevelBuilder>(getMap(), seed);
     addPartyBars();
     buildWorldTree();
-    setPartyNode(addFigure(TextureId::MapParty));
+    showParty(addFigure(TextureId::MapParty));
 
     builder->build();
     const Map& map = getMap();
@@ -100,7 +102,14 @@ void SceneManagerDungeon::buildWorldTree() {
     }
 }
 
-Node* SceneManagerDungeon::addFigure(int textureId) {
+void SceneManagerDungeon::showParty(AnimatedNode* figure) {
+    setPartyNode(figure);
+    // Over the floor art, under every figure.
+    groundLayer->addChild(std::make_unique<PartyMarker>(figure));
+    getWorldRoot()->addChild(std::make_unique<PartyLight>(figure));
+}
+
+AnimatedNode* SceneManagerDungeon::addFigure(int textureId) {
     const Texture* texture = TextureList::getTexture(textureId);
     sf::Sprite sprite(*texture, figureFrame);
     auto* figure =

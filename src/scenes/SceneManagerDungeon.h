@@ -8,12 +8,15 @@
 #include <memory>
 #include <optional>
 
+class AnimatedNode;
+
 // One dungeon level: the cave generated and dressed from the level's seed,
 // stairs up on the start cell and down on the end cell, a chest, and
 // wandering enemies that keep coming while the party is on the level.
 //
-// The world tree: the ground (tile layers 0 and 1), the figures, the
-// animation layer, and the tops (tile layers 2 to 4) drawn over the figures.
+// The world tree: the ground (tile layers 0 and 1, then the ring at the
+// party's feet), the figures, the animation layer, the tops (tile layers 2 to
+// 4) drawn over the figures, and last the light the party carries.
 class SceneManagerDungeon : public SceneManagerMoveable {
 public:
     static constexpr float enemySpeed = 256.f;
@@ -44,7 +47,9 @@ protected:
 private:
     void buildLevel(int mapWidth, int mapHeight);
     void buildWorldTree();
-    Node* addFigure(int textureId);
+    AnimatedNode* addFigure(int textureId);
+    // The party's figure, with the ring at its feet and the light it carries.
+    void showParty(AnimatedNode* figure);
     void placeOnCell(Node* figure, int x, int y);
     std::optional<MapRoom::Cell> chooseEnemyCell();
     std::optional<MapRoom::Cell> farthestCellFrom(const MapRoom::Cell& from);
