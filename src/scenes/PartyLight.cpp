@@ -23,8 +23,8 @@ const sf::BlendMode lighten(sf::BlendMode::DstColor, sf::BlendMode::One, sf::Ble
 const float figureShowingThrough = 0.45f;
 
 sf::Vector2f onCircle(int segment, float radius) {
-    const float angle =
-        2.f * static_cast<float>(M_PI) * static_cast<float>(segment) / static_cast<float>(glowSegments);
+    const float angle = 2.f * static_cast<float>(M_PI) * static_cast<float>(segment) /
+                        static_cast<float>(glowSegments);
     return {radius * std::cos(angle), radius * std::sin(angle)};
 }
 

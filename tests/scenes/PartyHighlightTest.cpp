@@ -69,12 +69,12 @@ TEST_F(PartyHighlight, TheRingLiesAtTheFeetAndFollowsTheFigure) {
         // The feet box is 16 wide from x + 8, its lower part from y + 22.
         const sf::Vector2f centre = ring.getCentre();
         EXPECT_EQ(centre, at + sf::Vector2f(16.f, 34.f));
-        const sf::Color rim = image.getPixel(static_cast<unsigned>(centre.x - 14.f),
-                                             static_cast<unsigned>(centre.y));
+        const sf::Color rim =
+            image.getPixel(static_cast<unsigned>(centre.x - 14.f), static_cast<unsigned>(centre.y));
         EXPECT_GT(rim.r, rim.b + 80) << "a golden rim left of the centre";
-        EXPECT_EQ(image.getPixel(static_cast<unsigned>(centre.x) + 30,
-                                 static_cast<unsigned>(centre.y)),
-                  sf::Color::Black)
+        EXPECT_EQ(
+            image.getPixel(static_cast<unsigned>(centre.x) + 30, static_cast<unsigned>(centre.y)),
+            sf::Color::Black)
             << "nothing beyond the ring";
     }
 }
