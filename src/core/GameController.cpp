@@ -9,6 +9,14 @@
 #include <ctime>
 #include <utility>
 
+namespace {
+
+// Seconds between frames drawn while nothing changes: a window the system
+// asks to repaint (uncovered, say) shows the right picture soon after.
+const float redrawHeartbeat = 0.5f;
+
+} // namespace
+
 GameController& GameController::getInstance() {
     static GameController* instance = new GameController();
     return *instance;
@@ -17,7 +25,8 @@ GameController& GameController::getInstance() {
 GameController::GameController()
     : renderTarget(nullptr), width(640), height(480), clock(&sfmlClock),
       // seed() maps a state of 0 (mod 2147483647) to 1, as the generator needs.
-      randomEngine(static_cast<std::uint32_t>(std::time(nullptr))), gamesSeeded(0) {}
+      randomEngine(static_cast<std::uint32_t>(std::time(nullptr))), gamesSeeded(0),
+      redrawAlways(false), redrawRequested(true), drewFrame(false), sinceDrawn(0.f) {}
 
 GameController::~GameController() = default;
 
@@ -133,11 +142,34 @@ void GameController::tick() {
     frameTime = clock->restart();
     keyLatch.release();
     scenes.update();
-    scenes.draw(renderTarget);
+    sinceDrawn += getFrameTime();
+    drewFrame = redrawAlways || redrawRequested || sinceDrawn >= redrawHeartbeat ||
+                scenes.hasVisibleChanges();
+    if (drewFrame) {
+        drawFrame();
+    }
     if (frameDrawn) {
         frameDrawn();
     }
     scenes.endFrame();
+}
+
+bool GameController::wasFrameDrawn() const {
+    return drewFrame;
+}
+
+void GameController::drawFrame() {
+    scenes.draw(renderTarget);
+    redrawRequested = false;
+    sinceDrawn = 0.f;
+}
+
+void GameController::setRedrawAlways(bool always) {
+    redrawAlways = always;
+}
+
+void GameController::requestRedraw() {
+    redrawRequested = true;
 }
 
 void GameController::setFrameDrawnCallback(std::function<void()> callback) {

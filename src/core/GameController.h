@@ -85,10 +85,24 @@ public:
 
     // Makes the scene the active one.
     void pushScene(std::unique_ptr<Scene> scene);
-    // One frame: frame time, latch release, update, draw, pop, unwinding requests.
+    // One frame: frame time, latch release, update, draw, pop, unwinding
+    // requests. The draw is left out while the picture would not change,
+    // except for a heartbeat (see setRedrawAlways).
     void tick();
-    // Called in every tick once the frame is drawn, before a finished scene
-    // leaves: the active scene it sees is the one the frame shows on top.
+    // Whether the last tick drew a frame; only then is there one to show.
+    bool wasFrameDrawn() const;
+    // Draws the scenes as they stand, as a tick does when it draws.
+    void drawFrame();
+    // Drawing every frame (true) or only frames that changed (false, the
+    // default), and then at least one every heartbeat, in case the window
+    // needs repainting.
+    void setRedrawAlways(bool always);
+    // The next tick draws, whatever changed: for window events such as a
+    // resize or a regained focus.
+    void requestRedraw();
+    // Called in every tick once the frame is drawn (or, when nothing changed,
+    // left as the target holds it), before a finished scene leaves: the
+    // active scene it sees is the one the frame shows on top.
     // An empty function removes it.
     void setFrameDrawnCallback(std::function<void()> callback);
 
@@ -122,6 +136,11 @@ private:
     std::unique_ptr<DungeonConfiguration> dungeonConfiguration;
     std::unique_ptr<Game> game;
     std::function<void()> frameDrawn;
+    bool redrawAlways;
+    bool redrawRequested;
+    bool drewFrame;
+    // Frame time summed since the last drawn frame.
+    float sinceDrawn;
     // Last: its scenes go before everything they may refer to.
     SceneStack scenes;
 };

@@ -1,3 +1,7 @@
 #include "core/Scene.h"
 
 Scene::~Scene() = default;
+
+bool Scene::hasVisibleChanges() {
+    return true;
+}

@@ -14,4 +14,7 @@ public:
     virtual bool isTransparent() = 0;
     // A scene that does not pause lets the scene below be updated too.
     virtual bool pausesSceneBelow() = 0;
+    // Whether the scene would look different from the last time it was
+    // drawn. Asked after the frame's update; a scene that cannot tell says yes.
+    virtual bool hasVisibleChanges();
 };

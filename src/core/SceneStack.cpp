@@ -5,7 +5,8 @@
 #include "core/SceneFactory.h"
 
 SceneStack::SceneStack()
-    : dungeonLevel(0), gameOver(false), backToMenuRequested(false), factory(nullptr) {}
+    : dungeonLevel(0), gameOver(false), backToMenuRequested(false), stackChanged(true),
+      factory(nullptr) {}
 
 SceneStack::~SceneStack() = default;
 
@@ -16,6 +17,7 @@ void SceneStack::setFactory(SceneFactory* newFactory) {
 void SceneStack::push(std::unique_ptr<Scene> scene) {
     if (scene) {
         scenes.push_back(std::move(scene));
+        stackChanged = true;
     }
 }
 
@@ -46,25 +48,47 @@ void SceneStack::update() {
     }
 }
 
-void SceneStack::draw(sf::RenderTarget* target) {
-    if (scenes.empty()) {
-        return;
-    }
+std::size_t SceneStack::firstVisible() const {
     std::size_t first = scenes.size() - 1;
     while (first > 0 && scenes[first]->isTransparent()) {
         --first;
     }
+    return first;
+}
+
+void SceneStack::draw(sf::RenderTarget* target) {
+    if (scenes.empty()) {
+        return;
+    }
+    const std::size_t first = firstVisible();
     if (target != nullptr) {
         target->clear(sf::Color(0, 0, 0, 255));
     }
     for (std::size_t i = first; i < scenes.size(); ++i) {
         scenes[i]->draw();
     }
+    stackChanged = false;
+}
+
+bool SceneStack::hasVisibleChanges() const {
+    if (stackChanged) {
+        return true;
+    }
+    if (scenes.empty()) {
+        return false;
+    }
+    for (std::size_t i = firstVisible(); i < scenes.size(); ++i) {
+        if (scenes[i]->hasVisibleChanges()) {
+            return true;
+        }
+    }
+    return false;
 }
 
 void SceneStack::endFrame() {
     if (!scenes.empty() && scenes.back()->isFinished()) {
         scenes.pop_back();
+        stackChanged = true;
         showGameOver();
     }
     if (backToMenuRequested) {
@@ -84,6 +108,7 @@ void SceneStack::requestMainMenu() {
 void SceneStack::returnToMainMenu() {
     while (scenes.size() > 1) {
         scenes.pop_back();
+        stackChanged = true;
     }
     levelsBelow.clear();
     dungeonLevel = 0;
@@ -107,6 +132,7 @@ void SceneStack::ascend() {
     --dungeonLevel;
     levelsBelow.push_back(std::move(scenes.back()));
     scenes.pop_back();
+    stackChanged = true;
 }
 
 void SceneStack::descend(const DungeonConfiguration* configuration) {
@@ -114,6 +140,7 @@ void SceneStack::descend(const DungeonConfiguration* configuration) {
         ++dungeonLevel;
         scenes.push_back(std::move(levelsBelow.back()));
         levelsBelow.pop_back();
+        stackChanged = true;
     } else if (configuration != nullptr && dungeonLevel + 1 <= configuration->getLevelCount()) {
         ++dungeonLevel;
         push(configuration->createLevel(dungeonLevel));

@@ -39,6 +39,9 @@ public:
     void update();
     // Clears the target and draws from the lowest visible scene up.
     void draw(sf::RenderTarget* target);
+    // Whether the next draw would differ from the last: the stack changed,
+    // or a scene that would be drawn looks different.
+    bool hasVisibleChanges() const;
     // Pops the top scene if it is finished (then serves a game over), then
     // serves a request to go back to the main menu.
     void endFrame();
@@ -56,10 +59,15 @@ public:
     void descend(const DungeonConfiguration* configuration);
 
 private:
+    // The index of the lowest scene a frame shows.
+    std::size_t firstVisible() const;
+
     std::vector<std::unique_ptr<Scene>> scenes;
     std::vector<std::unique_ptr<Scene>> levelsBelow;
     int dungeonLevel;
     bool gameOver;
     bool backToMenuRequested;
+    // A scene came, went or moved since the last draw.
+    bool stackChanged;
     SceneFactory* factory;
 };

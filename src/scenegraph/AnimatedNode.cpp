@@ -12,7 +12,15 @@ AnimatedNode::AnimatedNode(const sf::Sprite& sprite, int numberFrames)
 AnimatedNode::~AnimatedNode() = default;
 
 void AnimatedNode::update(float dt) {
+    const int shownFrame = getFrameIndex();
     elapsed += dt;
+    if (getFrameIndex() != shownFrame) {
+        markChanged();
+    }
+}
+
+sf::FloatRect AnimatedNode::getDrawnArea() {
+    return getChildCount() == 0 ? getSpriteBounds() : Node::getDrawnArea();
 }
 
 int AnimatedNode::getFrameCount() const {
@@ -54,7 +62,9 @@ void AnimatedNode::drawSprite(sf::RenderTarget& target, const sf::Transform& tra
         return;
     }
     sf::RenderStates states(transform);
-    if (shader != nullptr && sf::Shader::isAvailable()) {
+    // With one frame the shader would draw the texture unchanged: every figure
+    // of the game has one, and each use of the shader costs a program switch.
+    if (shader != nullptr && getFrameCount() > 1 && sf::Shader::isAvailable()) {
         states.shader = shader;
         shader->setUniform("frameId", static_cast<float>(getFrameIndex()));
         shader->setUniform("numberFrames", static_cast<float>(getFrameCount()));

@@ -9,7 +9,7 @@
 // A sprite whose texture is a horizontal strip of numberFrames frames. The
 // node counts the time it has lived; where shaders are available, the
 // sprite-sheet shader shows frame (whole seconds lived) mod numberFrames.
-// Without shader support the sprite is drawn as it is.
+// Without shader support, or with one frame, the sprite is drawn as it is.
 class AnimatedNode : public Node {
 public:
     // Copies the sprite. When shaders are available this loads the sprite-sheet
@@ -29,6 +29,8 @@ public:
 
 protected:
     void onDraw(sf::RenderTarget& target, const sf::Transform& transform) override;
+    // The sprite, unless children may draw beyond it.
+    sf::FloatRect getDrawnArea() override;
 
 private:
     void drawSprite(sf::RenderTarget& target, const sf::Transform& transform,

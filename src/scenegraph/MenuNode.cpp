@@ -27,6 +27,7 @@ void MenuNode::clear() {
     selected = 0;
     deleteChildren();
     updateLayout();
+    markChanged();
 }
 
 void MenuNode::AddOption(const std::string& label, Callback callback, bool isEnabled) {
@@ -34,6 +35,7 @@ void MenuNode::AddOption(const std::string& label, Callback callback, bool isEna
     enabled.push_back(isEnabled);
     callbacks.push_back(std::move(callback));
     updateLayout();
+    markChanged();
 }
 
 void MenuNode::AddDisabledOption(const std::string& label) {
@@ -105,18 +107,23 @@ void MenuNode::cancel() {
 }
 
 void MenuNode::setCursorVisible(bool visible) {
-    cursorVisible = visible;
+    if (cursorVisible != visible) {
+        cursorVisible = visible;
+        markChanged();
+    }
 }
 
 void MenuNode::moveUp() {
     if (selected > 0) {
         --selected;
+        markChanged();
     }
 }
 
 void MenuNode::moveDown() {
     if (selected + 1 < labels.size()) {
         ++selected;
+        markChanged();
     }
 }
 
@@ -139,6 +146,7 @@ void MenuNode::updateLayout() {
     background.setFillColor(backgroundColor);
     background.setOutlineColor(outlineColor);
     background.setOutlineThickness(1.f);
+    markChanged();
 }
 
 void MenuNode::activate() {
@@ -156,6 +164,7 @@ void MenuNode::setMaxRows(int rows) {
     if (rows > 0) {
         maxRows = rows;
     }
+    markChanged();
 }
 
 void MenuNode::setBackgroundColor(const sf::Color& color) {
@@ -170,14 +179,17 @@ void MenuNode::setOutlineColor(const sf::Color& color) {
 
 void MenuNode::setTextColor(const sf::Color& color) {
     textColor = color;
+    markChanged();
 }
 
 void MenuNode::setDisabledTextColor(const sf::Color& color) {
     disabledTextColor = color;
+    markChanged();
 }
 
 void MenuNode::setCursorColor(const sf::Color& color) {
     cursorColor = color;
+    markChanged();
 }
 
 void MenuNode::setCursorTexture(const sf::Texture* texture) {
@@ -186,21 +198,25 @@ void MenuNode::setCursorTexture(const sf::Texture* texture) {
     } else {
         cursorSprite = std::make_unique<sf::Sprite>(*texture);
     }
+    markChanged();
 }
 
 void MenuNode::setTextOffset(int x, int y) {
     textOffsetX = x;
     textOffsetY = y;
+    markChanged();
 }
 
 void MenuNode::setCharacterSize(int size) {
     characterSize = size;
     lineHeight = characterSize + lineSpacing;
+    markChanged();
 }
 
 void MenuNode::setLineSpacing(int spacing) {
     lineSpacing = spacing;
     lineHeight = characterSize + lineSpacing;
+    markChanged();
 }
 
 unsigned int MenuNode::getSelected() const {

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-Node::Node() : transform(sf::Transform::Identity), parent(nullptr), visible(true) {}
+Node::Node()
+    : transform(sf::Transform::Identity), parent(nullptr), visible(true), changeLog(nullptr) {}
 
 Node::~Node() {
     // Children go in list order.
@@ -36,11 +37,52 @@ sf::FloatRect Node::getBoundingBox() {
     return boundingBox;
 }
 
+void Node::noticeChanges() {
+    for (const auto& child : children) {
+        child->noticeChanges();
+    }
+}
+
+void Node::setChangeLog(ChangeLog* log) {
+    changeLog = log;
+}
+
 void Node::onDraw(sf::RenderTarget&, const sf::Transform&) {}
+
+sf::FloatRect Node::getDrawnArea() {
+    return ChangeLog::everywhere();
+}
+
+void Node::markChanged() {
+    if (!isShown()) {
+        return;
+    }
+    if (ChangeLog* log = findChangeLog()) {
+        log->mark(getDrawnArea());
+    }
+}
+
+bool Node::isShown() {
+    for (Node* node = this; node != nullptr; node = node->parent) {
+        if (!node->visible) {
+            return false;
+        }
+    }
+    return true;
+}
+
+ChangeLog* Node::findChangeLog() {
+    Node* root = this;
+    while (root->parent != nullptr) {
+        root = root->parent;
+    }
+    return root->changeLog;
+}
 
 void Node::adopt(std::unique_ptr<Node> child) {
     child->parent = this;
     children.push_back(std::move(child));
+    children.back()->markChanged();
 }
 
 std::unique_ptr<Node> Node::removeChild(Node* child) {
@@ -49,6 +91,7 @@ std::unique_ptr<Node> Node::removeChild(Node* child) {
     if (found == children.end()) {
         return nullptr;
     }
+    (*found)->markChanged();
     std::unique_ptr<Node> removed = std::move(*found);
     children.erase(found);
     removed->parent = nullptr;
@@ -64,7 +107,13 @@ std::size_t Node::getChildCount() const {
 }
 
 void Node::setVisibility(bool newVisible) {
+    if (visible == newVisible) {
+        return;
+    }
+    // Marked while shown: before hiding, after showing.
+    markChanged();
     visible = newVisible;
+    markChanged();
 }
 
 void Node::setBoundingBox(const sf::FloatRect& box) {
@@ -72,7 +121,13 @@ void Node::setBoundingBox(const sf::FloatRect& box) {
 }
 
 void Node::translate(float x, float y) {
+    if (x == 0.f && y == 0.f) {
+        return;
+    }
+    // Where it was and where it is now.
+    markChanged();
     transform.translate(x, y);
+    markChanged();
 }
 
 sf::Transform Node::getTransform() {
@@ -80,7 +135,12 @@ sf::Transform Node::getTransform() {
 }
 
 void Node::setTransform(const sf::Transform& newTransform) {
+    if (transform == newTransform) {
+        return;
+    }
+    markChanged();
     transform = newTransform;
+    markChanged();
 }
 
 sf::Transform Node::getGlobalTransform() {
@@ -99,6 +159,9 @@ const std::vector<std::unique_ptr<Node>>& Node::getChildren() const {
 }
 
 void Node::deleteChildren() {
+    for (auto& child : children) {
+        child->markChanged();
+    }
     std::vector<std::unique_ptr<Node>> doomed;
     doomed.swap(children);
     for (auto& child : doomed) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "scenegraph/ChangeLog.h"
+
 #include <SFML/Graphics/Rect.hpp>
 #include <SFML/Graphics/RenderTarget.hpp>
 #include <SFML/Graphics/Transform.hpp>
@@ -12,6 +14,12 @@
 // node's own content in insertion order, a bounding box set by its owner, and
 // a visibility flag that hides the whole subtree. A plain Node draws nothing
 // and groups its children.
+//
+// Every change that can alter the picture (a move, a child added or taken,
+// visibility, a subclass's own content) is marked in the change log of the
+// tree's root, so that an unchanged frame need not be drawn again. A
+// subclass that changes what it draws marks it with markChanged(); one that
+// shows state kept outside the tree looks for its changes in noticeChanges().
 class Node {
 public:
     Node();
@@ -26,6 +34,14 @@ public:
     // Passes the frame time (seconds) to every child, visible or not.
     virtual void update(float dt);
     virtual sf::FloatRect getBoundingBox();
+    // Marks what changed outside the tree since the last draw (state a node
+    // shows but does not own); passed on to every child. Called after the
+    // frame's update, before the frame is drawn or skipped.
+    virtual void noticeChanges();
+
+    // Makes this node a root whose tree records its changes in the log (not
+    // owned); null stops the recording.
+    void setChangeLog(ChangeLog* log);
 
     // Takes ownership and appends the child, which must not have a parent;
     // returns it for the caller to go on setting it up.
@@ -51,6 +67,12 @@ public:
 protected:
     // Draws this node's own content only.
     virtual void onDraw(sf::RenderTarget& target, const sf::Transform& transform);
+    // The area, in root coordinates, that the node and its subtree may draw
+    // on: everywhere unless a subclass knows better.
+    virtual sf::FloatRect getDrawnArea();
+    // Records in the tree's change log that the node's drawn area may look
+    // different. Nothing for a node that is not shown.
+    void markChanged();
 
     const std::vector<std::unique_ptr<Node>>& getChildren() const;
     // Deletes every child for which the predicate holds, keeping the others in order.
@@ -59,12 +81,17 @@ protected:
 
 private:
     void adopt(std::unique_ptr<Node> child);
+    // Whether the node and every node above it are visible.
+    bool isShown();
+    ChangeLog* findChangeLog();
 
     sf::Transform transform;
     std::vector<std::unique_ptr<Node>> children;
     Node* parent;
     sf::FloatRect boundingBox;
     bool visible;
+    // Set on roots only.
+    ChangeLog* changeLog;
 };
 
 template <typename T> T* Node::addChild(std::unique_ptr<T> child) {
@@ -78,6 +105,8 @@ template <typename Predicate> void Node::deleteChildrenIf(Predicate predicate) {
     for (auto& child : children) {
         if (!predicate(*child)) {
             kept.push_back(std::move(child));
+        } else {
+            child->markChanged();
         }
     }
     // The doomed children go when the old list is released, after the list is consistent.

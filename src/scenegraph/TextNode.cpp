@@ -14,15 +14,25 @@ sf::FloatRect TextNode::getBoundingBox() {
 }
 
 void TextNode::setString(const std::string& str) {
-    text.setString(sf::String(str));
+    const sf::String shown(str);
+    if (text.getString() != shown) {
+        text.setString(shown);
+        markChanged();
+    }
 }
 
 void TextNode::setCharacterSize(unsigned int size) {
-    text.setCharacterSize(size);
+    if (text.getCharacterSize() != size) {
+        text.setCharacterSize(size);
+        markChanged();
+    }
 }
 
 void TextNode::setColor(const sf::Color& color) {
-    text.setFillColor(color);
+    if (text.getFillColor() != color) {
+        text.setFillColor(color);
+        markChanged();
+    }
 }
 
 std::string TextNode::getString() const {

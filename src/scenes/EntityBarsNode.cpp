@@ -39,11 +39,31 @@ void EntityBarsNode::update(float dt) {
     Node::update(dt);
 }
 
+void EntityBarsNode::noticeChanges() {
+    if (!drawn || !(*drawn == getShown())) {
+        markChanged();
+    }
+    Node::noticeChanges();
+}
+
+bool EntityBarsNode::Shown::operator==(const Shown& other) const {
+    return entity == other.entity && healthRatio == other.healthRatio &&
+           manaRatio == other.manaRatio;
+}
+
+EntityBarsNode::Shown EntityBarsNode::getShown() const {
+    if (entity == nullptr) {
+        return {nullptr, 0.f, 0.f};
+    }
+    return {entity, entity->getHealthRatio(), entity->getManaRatio()};
+}
+
 Entity* EntityBarsNode::getEntity() const {
     return entity;
 }
 
 void EntityBarsNode::onDraw(sf::RenderTarget& target, const sf::Transform& transform) {
+    drawn = getShown();
     if (entity == nullptr) {
         return;
     }

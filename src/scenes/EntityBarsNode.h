@@ -4,6 +4,8 @@
 
 #include <SFML/Graphics/RectangleShape.hpp>
 
+#include <optional>
+
 class Entity;
 class Party;
 
@@ -19,6 +21,9 @@ public:
     virtual ~EntityBarsNode();
 
     void update(float dt) override;
+    // The bars show the entity's health and mana as they are when drawn:
+    // a change since the last draw is marked here.
+    void noticeChanges() override;
     // Null while nobody holds the place followed.
     Entity* getEntity() const;
 
@@ -26,6 +31,16 @@ protected:
     void onDraw(sf::RenderTarget& target, const sf::Transform& transform) override;
 
 private:
+    // What the bars show: whose, and how full.
+    struct Shown {
+        Entity* entity;
+        float healthRatio;
+        float manaRatio;
+
+        bool operator==(const Shown& other) const;
+    };
+
+    Shown getShown() const;
     void applyStyle();
     void drawFill(sf::RenderTarget& target, sf::Transform transform, float ratio,
                   const sf::Color& colour) const;
@@ -38,4 +53,6 @@ private:
     int barHeight;
     int barSpacing;
     sf::RectangleShape background;
+    // Nothing before the first draw.
+    std::optional<Shown> drawn;
 };

@@ -11,6 +11,7 @@ EntityNode::EntityNode(SceneManagerBattle* battle, Entity* entity)
 EntityNode::~EntityNode() = default;
 
 void EntityNode::draw(sf::RenderTarget& target, const sf::Transform& parentTransform) {
+    drawn = getShown();
     if (!isVisible() || entity->isDead()) {
         return;
     }
@@ -19,9 +20,21 @@ void EntityNode::draw(sf::RenderTarget& target, const sf::Transform& parentTrans
     for (const auto& child : getChildren()) {
         child->draw(target, combined);
     }
-    if (marker && battle != nullptr && battle->isTargeted(entity)) {
+    if (marker && drawn->targeted) {
         marker->draw(target, combined);
     }
+}
+
+void EntityNode::noticeChanges() {
+    const Shown shown = getShown();
+    if (!drawn || drawn->alive != shown.alive || drawn->targeted != shown.targeted) {
+        markChanged();
+    }
+    AnimatedNode::noticeChanges();
+}
+
+EntityNode::Shown EntityNode::getShown() const {
+    return {!entity->isDead(), battle != nullptr && battle->isTargeted(entity)};
 }
 
 void EntityNode::setMarker(std::unique_ptr<DrawableNode> newMarker) {
@@ -34,4 +47,8 @@ DrawableNode* EntityNode::getMarker() {
 
 Entity* EntityNode::getEntity() {
     return entity;
+}
+
+sf::FloatRect EntityNode::getDrawnArea() {
+    return Node::getDrawnArea();
 }

@@ -4,6 +4,7 @@
 #include "scenegraph/DrawableNode.h"
 
 #include <memory>
+#include <optional>
 
 class Entity;
 class SceneManagerBattle;
@@ -21,13 +22,30 @@ public:
     virtual ~EntityNode();
 
     void draw(sf::RenderTarget& target, const sf::Transform& parentTransform) override;
+    // Whether the fighter lives and is targeted decides what is drawn: a
+    // change of either since the last draw is marked here.
+    void noticeChanges() override;
     // Replaces (and deletes) the current marker; null removes it.
     void setMarker(std::unique_ptr<DrawableNode> newMarker);
     DrawableNode* getMarker();
     Entity* getEntity();
 
+protected:
+    // The marker stands beyond the sprite.
+    sf::FloatRect getDrawnArea() override;
+
 private:
+    // What the node shows: the figure (while the fighter lives) and the marker.
+    struct Shown {
+        bool alive;
+        bool targeted;
+    };
+
+    Shown getShown() const;
+
     SceneManagerBattle* battle;
     Entity* entity;
     std::unique_ptr<DrawableNode> marker;
+    // Nothing before the first draw.
+    std::optional<Shown> drawn;
 };

@@ -14,6 +14,7 @@ SceneManager::SceneManager(sf::RenderTarget* target, int width, int height)
       menu(nullptr), barsRoot(nullptr), renderTarget(target),
       cameraCenter(static_cast<float>(width / 2), static_cast<float>(height / 2)), width(width),
       height(height) {
+    guiRoot->setChangeLog(&guiChanges);
     menu = guiRoot->addChild(std::make_unique<MenuNode>(width));
     menu->setVisibility(false);
     barsRoot = guiRoot->addChild(std::make_unique<Node>());
@@ -47,13 +48,36 @@ void SceneManager::updateAnimations(float dt) {
 
 void SceneManager::draw() {
     sf::View view = renderTarget->getDefaultView();
-    view.setCenter(std::floor(cameraCenter.x), std::floor(cameraCenter.y));
+    view.setCenter(getDrawnCameraCenter());
     renderTarget->setView(view);
     if (worldRoot) {
         worldRoot->draw(*renderTarget, sf::Transform::Identity);
     }
     renderTarget->setView(renderTarget->getDefaultView());
     guiRoot->draw(*renderTarget, sf::Transform::Identity);
+
+    drawnCameraCenter = getDrawnCameraCenter();
+    worldChanges.watch(getWorldView());
+    worldChanges.clear();
+    guiChanges.clear();
+}
+
+bool SceneManager::hasVisibleChanges() {
+    if (worldRoot) {
+        worldRoot->noticeChanges();
+    }
+    guiRoot->noticeChanges();
+    return !animations.empty() || drawnCameraCenter != getDrawnCameraCenter() ||
+           worldChanges.hasChanges() || guiChanges.hasChanges();
+}
+
+sf::Vector2f SceneManager::getDrawnCameraCenter() const {
+    return sf::Vector2f(std::floor(cameraCenter.x), std::floor(cameraCenter.y));
+}
+
+sf::FloatRect SceneManager::getWorldView() const {
+    const sf::Vector2f size = renderTarget->getDefaultView().getSize();
+    return sf::FloatRect(getDrawnCameraCenter() - size / 2.f, size);
 }
 
 bool SceneManager::isFinished() {
@@ -99,6 +123,10 @@ void SceneManager::addPartyBars() {
 
 Node* SceneManager::setWorldRoot(std::unique_ptr<Node> root) {
     worldRoot = std::move(root);
+    if (worldRoot) {
+        worldRoot->setChangeLog(&worldChanges);
+        worldChanges.mark(ChangeLog::everywhere());
+    }
     return worldRoot.get();
 }
 

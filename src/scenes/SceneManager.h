@@ -9,6 +9,7 @@
 #include <SFML/System/Vector2.hpp>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 // The base of every screen. A scene owns a world tree drawn through a camera
@@ -27,6 +28,9 @@ public:
     // Updates both trees and the animations by the frame time, then onUpdate().
     void update() override;
     void draw() override;
+    // The camera moved to another pixel, an animation runs, or a tree changed
+    // where it is seen: the world tree within the view, the GUI anywhere.
+    bool hasVisibleChanges() override;
     // The controller pops and deletes the top scene once it reports finished.
     bool isFinished() override;
     // Opens a sub-menu of the scene's menu, which owns it and hands it the keys
@@ -70,7 +74,14 @@ protected:
 
 private:
     void updateAnimations(float dt);
+    // The camera's centre as drawn: on whole pixels.
+    sf::Vector2f getDrawnCameraCenter() const;
+    // The part of the world the camera shows, in world coordinates.
+    sf::FloatRect getWorldView() const;
 
+    // Before the trees, which record into them until they go.
+    ChangeLog worldChanges;
+    ChangeLog guiChanges;
     std::unique_ptr<Node> worldRoot;
     // Owned here until a scene attaches it to its world tree (takeAnimationLayer).
     std::unique_ptr<Node> unattachedAnimationLayer;
@@ -81,6 +92,8 @@ private:
     Node* barsRoot;
     sf::RenderTarget* renderTarget;
     sf::Vector2f cameraCenter;
+    // Where the camera stood when the scene was last drawn; none before.
+    std::optional<sf::Vector2f> drawnCameraCenter;
     int width;
     int height;
     std::vector<std::unique_ptr<Animation>> animations;

@@ -7,6 +7,7 @@
 
 #include <SFML/Graphics/RectangleShape.hpp>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,8 @@ public:
         getGuiRoot()->addChild(std::unique_ptr<Node>(square(10.f, 10.f, sf::Color::Blue)));
     }
 
+    using SceneManager::getGuiRoot;
+    using SceneManager::getWorldRoot;
     using SceneManager::setCameraCenter;
     int updates = 0;
 
@@ -109,6 +112,60 @@ TEST_F(SceneManagerTest, FinishedAnimationsAreRemovedAndEveryOtherAdvancesOnce) 
     log.clear();
     controller().tick();
     EXPECT_EQ(log, (std::vector<std::string>{"c progress"})) << "a and b were deleted";
+}
+
+TEST_F(SceneManagerTest, TellsWhetherItsPictureChangedSinceItWasDrawn) {
+    struct Case {
+        const char* name;
+        std::function<void(SquaresScene&)> change;
+        bool changed;
+    };
+    std::vector<std::string> log;
+    const Case cases[] = {
+        {"nothing", [](SquaresScene&) {}, false},
+        {"the camera within its pixel",
+         [](SquaresScene& s) { s.setCameraCenter(sf::Vector2f(320.5f, 240.9f)); }, false},
+        {"the camera to the next pixel",
+         [](SquaresScene& s) { s.setCameraCenter(sf::Vector2f(321.f, 240.f)); }, true},
+        {"the world in view", [](SquaresScene& s) { s.getWorldRoot()->translate(2.f, 0.f); }, true},
+        {"the gui", [](SquaresScene& s) { s.getGuiRoot()->translate(0.f, 3.f); }, true},
+        {"an animation running",
+         [&log](SquaresScene& s) { s.addAnimation(animationOf(1.f, log, "a")); }, true},
+    };
+    for (const Case& c : cases) {
+        SquaresScene scene(&target, true);
+        scene.draw();
+        EXPECT_FALSE(scene.hasVisibleChanges()) << c.name << ": just drawn";
+        c.change(scene);
+        EXPECT_EQ(scene.hasVisibleChanges(), c.changed) << c.name;
+    }
+}
+
+TEST_F(SceneManagerTest, TheControllerDrawsChangedFramesAndAHeartbeat) {
+    auto* scene = pushScene<SquaresScene>(&target, true);
+    controller().tick();
+    EXPECT_TRUE(controller().wasFrameDrawn()) << "a new scene";
+    controller().tick();
+    EXPECT_FALSE(controller().wasFrameDrawn()) << "nothing changed";
+    scene->getGuiRoot()->translate(1.f, 0.f);
+    controller().tick();
+    EXPECT_TRUE(controller().wasFrameDrawn()) << "the gui moved";
+
+    int drawn = 0;
+    for (int frame = 0; frame < 120; ++frame) {
+        controller().tick();
+        drawn += controller().wasFrameDrawn() ? 1 : 0;
+    }
+    EXPECT_GE(drawn, 3) << "two seconds idle still draw now and then";
+    EXPECT_LE(drawn, 4);
+
+    controller().setRedrawAlways(true);
+    controller().tick();
+    EXPECT_TRUE(controller().wasFrameDrawn());
+    controller().setRedrawAlways(false);
+    controller().requestRedraw();
+    controller().tick();
+    EXPECT_TRUE(controller().wasFrameDrawn()) << "asked for, say after a resize";
 }
 
 TEST(AnimationPart, StartsAndEndsStrictlyAfterItsWindow) {
