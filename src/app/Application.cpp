@@ -8,12 +8,14 @@
 #include "core/GenericException.h"
 #include "core/InvalidArgumentException.h"
 #include "core/Localization.h"
+#include "core/OffscreenDrawing.h"
 #include "scenes/SceneManagerMainMenu.h"
 
 #include <SFML/Graphics/RenderTexture.hpp>
 #include <SFML/Graphics/RenderWindow.hpp>
 #include <SFML/Graphics/View.hpp>
 #include <SFML/System/Clock.hpp>
+#include <SFML/System/Sleep.hpp>
 #include <SFML/Window/Event.hpp>
 
 #include <csignal>
@@ -41,6 +43,12 @@ void handleStopRequests() {
     stopRequested = 0;
     std::signal(SIGINT, requestStop);
     std::signal(SIGTERM, requestStop);
+}
+
+// The window may show a stale or damaged picture after these.
+bool needsRepaint(const sf::Event& event) {
+    return event.type == sf::Event::Resized || event.type == sf::Event::GainedFocus ||
+           event.type == sf::Event::LostFocus || event.type == sf::Event::MouseEntered;
 }
 
 std::unique_ptr<sf::RenderWindow> openWindow(GameController& controller) {
@@ -92,6 +100,10 @@ int Application::run() {
     if (inputStatus != 0) {
         return inputStatus;
     }
+    if (options.headless) {
+        // Before the first graphics context: see OffscreenDrawing.
+        OffscreenDrawing::keepOnCallingThread();
+    }
     // Only now: the files named on the command line are the player's, taken
     // from where the game started.
     const DataFolder dataFolder = DataFolder::forThisProgram();
@@ -102,6 +114,7 @@ int Application::run() {
         controller = &GameController::getInstance();
         Localization::getInstance();
         controller->seedRun(seed);
+        controller->setRedrawAlways(options.redrawAlways);
         // Once the game can start, so that a failed start leaves no stub behind.
         if (!recordPath.empty()) {
             input.startRecording(recordPath.string(), seed);
@@ -136,12 +149,13 @@ int Application::runFrameLoop(sf::RenderWindow& window) {
         while (window.isOpen() && input.hasFramesLeft()) {
             handleEvents(window);
             controller.tick();
-            window.display();
-            if (pacer.addFrame(frameClock.restart())) {
-                // Vertical sync is not honoured here; the two must not be mixed.
-                window.setVerticalSyncEnabled(false);
-                window.setFramerateLimit(static_cast<unsigned>(pacer.getFrameLimit()));
+            if (controller.wasFrameDrawn()) {
+                window.display();
+                paceDrawnFrame(window, frameClock.getElapsedTime());
+            } else {
+                waitOutSkippedFrame(frameClock.getElapsedTime());
             }
+            frameClock.restart();
         }
     } catch (const GenericException& error) {
         std::cout << error.what() << std::endl;
@@ -149,11 +163,31 @@ int Application::runFrameLoop(sf::RenderWindow& window) {
     return 0;
 }
 
+void Application::paceDrawnFrame(sf::RenderWindow& window, sf::Time frameTime) {
+    if (pacer.addFrame(frameTime)) {
+        // Vertical sync is not honoured here; the two must not be mixed.
+        window.setVerticalSyncEnabled(false);
+        window.setFramerateLimit(static_cast<unsigned>(pacer.getFrameLimit()));
+    }
+}
+
+void Application::waitOutSkippedFrame(sf::Time frameTime) const {
+    // Nothing shown, so neither vertical sync nor the frame limit waits: the
+    // loop keeps the pace of a drawn frame itself.
+    const int framesPerSecond = pacer.isLimiting() && pacer.getFrameLimit() > 0
+                                    ? pacer.getFrameLimit()
+                                    : FramePacer::DefaultFrameLimit;
+    sf::sleep(sf::seconds(1.f / static_cast<float>(framesPerSecond)) - frameTime);
+}
+
 void Application::handleEvents(sf::RenderWindow& window) {
     bool closeRequested = stopRequested != 0;
     sf::Event event;
     while (window.pollEvent(event)) {
         closeRequested = closeRequested || event.type == sf::Event::Closed;
+        if (needsRepaint(event)) {
+            GameController::getInstance().requestRedraw();
+        }
     }
     if (closeRequested) {
         window.close();
@@ -167,7 +201,9 @@ int Application::runOffscreen(sf::RenderTexture& texture) {
     try {
         while (!quitRequested && stopRequested == 0 && input.hasFramesLeft()) {
             controller.tick();
-            texture.display();
+            if (controller.wasFrameDrawn()) {
+                texture.display();
+            }
         }
     } catch (const GenericException& error) {
         std::cout << error.what() << std::endl;

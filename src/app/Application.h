@@ -14,6 +14,7 @@ class GameController;
 namespace sf {
 class RenderTexture;
 class RenderWindow;
+class Time;
 } // namespace sf
 
 // The program: finds its data, opens the window (or, for a headless replay,
@@ -49,8 +50,13 @@ private:
     // Opens the window, or for a headless run the off-screen picture, and
     // pushes the main menu.
     void openScreen(GameController& controller);
-    // Closes the window on its close button, Ctrl+C or a terminate request.
+    // Closes the window on its close button, Ctrl+C or a terminate request;
+    // asks for a new frame when the window may need repainting.
     void handleEvents(sf::RenderWindow& window);
+    // Falls back to the frame limit once vertical sync proves not honoured.
+    void paceDrawnFrame(sf::RenderWindow& window, sf::Time frameTime);
+    // Sleeps out the rest of a frame that was not drawn.
+    void waitOutSkippedFrame(sf::Time frameTime) const;
     // Reads the replay, settles the run's seed, makes the screenshot folder
     // and settles the recording's path. The status to end with, 0 when the
     // input is ready.

@@ -8,7 +8,7 @@ namespace {
 
 bool takesValue(const std::string& option) {
     return option == "--seed" || option == "--record" || option == "--replay" ||
-           option == "--fps" || option == "--screenshots";
+           option == "--fps" || option == "--screenshots" || option == "--redraw";
 }
 
 bool isFlag(const std::string& option) {
@@ -67,7 +67,10 @@ std::string Options::usage() {
            "                   fireball, equipment, game over); names the screens it\n"
            "                   never showed and ends with status 1\n"
            "  --fps N          pace the window to N frames a second (0 to 1000,\n"
-           "                   0: vertical synchronisation only; default 60)\n";
+           "                   0: vertical synchronisation only; default 60)\n"
+           "  --redraw WHEN    \"changes\" (the default) draws a frame only when the\n"
+           "                   picture changes, and twice a second otherwise;\n"
+           "                   \"always\" draws every frame\n";
 }
 
 void Options::apply(const std::string& option, const std::optional<std::string>& value) {
@@ -81,6 +84,12 @@ void Options::apply(const std::string& option, const std::optional<std::string>&
         seed = static_cast<std::uint32_t>(parseWholeNumber(option, *value, maxSeed));
     } else if (option == "--fps") {
         fps = static_cast<int>(parseWholeNumber(option, *value, maxFps));
+    } else if (option == "--redraw") {
+        if (*value != "always" && *value != "changes") {
+            throw InvalidArgumentException("--redraw takes \"always\" or \"changes\", not \"" +
+                                           *value + "\"");
+        }
+        redrawAlways = *value == "always";
     } else if (value->empty()) {
         throw InvalidArgumentException(
             option + (option == "--screenshots" ? " needs a folder name" : " needs a file name"));

@@ -33,6 +33,8 @@ public:
     // The frame rate to pace the window to; 0 leaves pacing to vertical
     // synchronisation alone. Meant for Application's frame limiter.
     int fps = 60;
+    // Draw every frame, not only those whose picture changed.
+    bool redrawAlways = false;
 
 private:
     void apply(const std::string& option, const std::optional<std::string>& value);

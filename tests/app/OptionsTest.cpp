@@ -19,6 +19,7 @@ TEST(Options, NoArgumentsKeepTheUsualGame) {
     EXPECT_FALSE(options.headless);
     EXPECT_EQ(options.screenshotFolder, "");
     EXPECT_EQ(options.fps, 60);
+    EXPECT_FALSE(options.redrawAlways);
 }
 
 TEST(Options, EveryOptionIsTaken) {
@@ -37,11 +38,14 @@ TEST(Options, EveryOptionIsTaken) {
     EXPECT_EQ(seeded.seed, 2147483647u);
     EXPECT_EQ(seeded.fps, 1000);
     EXPECT_EQ(Options::parse({"--seed", "0"}).seed, 0u);
+    EXPECT_TRUE(Options::parse({"--redraw", "always"}).redrawAlways);
+    EXPECT_FALSE(Options::parse({"--redraw", "changes"}).redrawAlways);
 }
 
 TEST(Options, UsageListsEveryOption) {
-    for (const char* option : {"--help", "-h", "--version", "--seed N", "--record FILE",
-                               "--replay FILE", "--headless", "--screenshots DIR", "--fps N"}) {
+    for (const char* option :
+         {"--help", "-h", "--version", "--seed N", "--record FILE", "--replay FILE", "--headless",
+          "--screenshots DIR", "--fps N", "--redraw WHEN"}) {
         EXPECT_NE(Options::usage().find(option), std::string::npos) << option;
     }
 }
@@ -86,6 +90,9 @@ INSTANTIATE_TEST_SUITE_P(
                        {"--fps", "1001"},
                        "--fps needs a whole number from 0 to 1000, not \"1001\""},
         BadCommandLine{"EmptyFile", {"--record", ""}, "--record needs a file name"},
+        BadCommandLine{"RedrawSometimes",
+                       {"--redraw", "sometimes"},
+                       "--redraw takes \"always\" or \"changes\", not \"sometimes\""},
         BadCommandLine{"Twice", {"--seed", "1", "--seed", "2"}, "--seed is given twice"},
         BadCommandLine{"VersionWithAValue", {"--version", "2"}, "unknown option \"2\""},
         BadCommandLine{"HeadlessAlone",
