@@ -1,6 +1,7 @@
 #include "BenchScreen.h"
 
 #include "app/CaveCrawlGame.h"
+#include "core/OffscreenDrawing.h"
 #include "rules/CharacterClass.h"
 #include "rules/ItemFactory.h"
 #include "rules/Party.h"
@@ -13,9 +14,22 @@ BenchScreen& BenchScreen::get() {
     return screen;
 }
 
+namespace {
+
+// The drawing is measured on the benchmark's thread, where its time is
+// counted: set before main, ahead of any graphics context a benchmark makes.
+const bool drawingOnThisThread = [] {
+    OffscreenDrawing::keepOnCallingThread();
+    return true;
+}();
+
+} // namespace
+
 BenchScreen::BenchScreen() {
     renderTexture.create(640, 480);
     GameController& controller = GameController::getInstance();
+    // A frame benchmark measures drawing: every frame is drawn.
+    controller.setRedrawAlways(true);
     controller.setKeySource(&keys);
     controller.setFrameClock(&clock);
     controller.setRenderTarget(&renderTexture);
