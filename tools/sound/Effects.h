@@ -1,0 +1,36 @@
+#pragma once
+
+#include "Mix.h"
+
+// The game's one-shot sounds, each a recipe of voices in a mix. They are made
+// at full strength; the catalogue scales each to the same peak.
+namespace sound::effects {
+
+// MenuEffects.cpp
+Mix menuMove();
+Mix menuConfirm();
+
+// MapEffects.cpp
+Mix chestOpen();
+Mix stairs();
+Mix enemyAppears();
+Mix battleStart();
+
+// BattleEffects.cpp: a hit by attack type (physical, then the four
+// elements, which sound like fire, ice, lightning and earth), the skills'
+// sounds and a fighter falling.
+Mix hitPhysical();
+Mix hitElement1();
+Mix hitElement2();
+Mix hitElement3();
+Mix hitElement4();
+Mix heal();
+Mix fireball();
+Mix fighterFalls();
+
+// OutcomeEffects.cpp
+Mix victory();
+Mix defeat();
+Mix gameOver();
+
+} // namespace sound::effects

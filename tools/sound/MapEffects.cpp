@@ -1,0 +1,106 @@
+#include "Effects.h"
+
+#include "Instruments.h"
+#include "Notes.h"
+#include "Voice.h"
+
+namespace sound::effects {
+
+namespace {
+
+using Shape = Oscillator::Shape;
+using Mode = Filter::Mode;
+using namespace instruments;
+
+// The lid on its old hinge: a low saw wavering fast, through a narrow band.
+Signal creak() {
+    return Voice(Shape::Saw)
+        .pitch(110.0)
+        .slideTo(150.0, 0.25)
+        .vibrato(18.0, 0.8)
+        .envelope(Envelope{0.03, 0.2, 0.4, 0.08})
+        .hold(0.22)
+        .filter(Mode::BandPass, 900.0, 900.0, 0.0, 0.6)
+        .render();
+}
+
+Signal footstep(double pitch, std::uint32_t seed) {
+    Signal step = thump(120.0 * pitch, 60.0 * pitch, 0.09);
+    addInto(step, noiseBurst(80.0, 600.0 * pitch, 0.07, seed), 0.0, 0.7);
+    return step;
+}
+
+} // namespace
+
+// A creak, the lid falling open, then a rising sparkle for what lies inside.
+Mix chestOpen() {
+    Mix mix = Mix::effect(1.4);
+    mix.add(creak(), 0.0, 0.8);
+    mix.add(thump(180.0, 70.0, 0.12), 0.25, 0.6);
+    mix.add(noiseBurst(60.0, 800.0, 0.06, 11), 0.25, 0.4);
+    const char* sparkle[] = {"C6", "E6", "G6", "C7"};
+    for (int i = 0; i < 4; ++i) {
+        mix.add(bell(noteHz(sparkle[i]), 0.55), 0.32 + 0.07 * i, 0.2);
+    }
+    mix.echo(0.11, 0.3, 2);
+    return mix;
+}
+
+// Four steps going away and down, in a cave that answers.
+Mix stairs() {
+    Mix mix = Mix::effect(0.9);
+    for (int i = 0; i < 4; ++i) {
+        mix.add(footstep(1.0 - 0.06 * i, 20u + static_cast<std::uint32_t>(i)), 0.17 * i,
+                1.0 - 0.15 * i);
+    }
+    mix.echo(0.09, 0.25, 2);
+    return mix;
+}
+
+// Two bat squeaks over a low, uneasy tritone: something has seen the party.
+// It may be heard often, so it stays short.
+Mix enemyAppears() {
+    Mix mix = Mix::effect(0.6);
+    const Envelope uneasy{0.01, 0.3, 0.3, 0.15};
+    for (const char* note : {"E2", "Bb2"}) {
+        mix.add(Voice(Shape::Saw)
+                    .pitch(noteHz(note))
+                    .envelope(uneasy)
+                    .hold(0.35)
+                    .filter(Mode::LowPass, 300.0, 1200.0, 0.15, 0.2)
+                    .render(),
+                0.0, note[0] == 'E' ? 0.6 : 0.4);
+    }
+    for (const double at : {0.0, 0.09}) {
+        mix.add(Voice(Shape::Sine)
+                    .pitch(2600.0)
+                    .slideTo(3600.0, 0.04)
+                    .envelope(Envelope{0.004, 0.04, 0.0, 0.01})
+                    .hold(0.045)
+                    .render(),
+                at, 0.35);
+    }
+    return mix;
+}
+
+// A rush of air that rises into a blow and a minor chord on brass.
+Mix battleStart() {
+    Mix mix = Mix::effect(1.4);
+    mix.add(Voice(Shape::Noise)
+                .pitch(SampleRate)
+                .seed(5)
+                .envelope(Envelope{0.35, 0.1, 0.0, 0.05})
+                .hold(0.45)
+                .filter(Mode::BandPass, 300.0, 4000.0, 0.45, 0.5)
+                .render(),
+            0.0, 1.2);
+    const double impact = 0.45;
+    mix.add(kick(), impact);
+    for (const char* note : {"D3", "F3", "A3", "D4"}) {
+        mix.add(brass(noteHz(note), 0.45), impact, 0.22);
+    }
+    mix.echo(0.12, 0.25, 2);
+    return mix;
+}
+
+} // namespace sound::effects
