@@ -2,10 +2,12 @@
 
 #include "core/DungeonConfiguration.h"
 #include "core/Game.h"
+#include "core/GameSignalListener.h"
 #include "core/InvalidFunctionException.h"
 #include "core/Random.h"
 #include "core/Scene.h"
 
+#include <algorithm>
 #include <ctime>
 #include <utility>
 
@@ -151,7 +153,15 @@ void GameController::tick() {
     if (frameDrawn) {
         frameDrawn();
     }
+    const bool defeated = scenes.isGameOverRequested();
     scenes.endFrame();
+    announceGameOverIfShown(defeated);
+}
+
+void GameController::announceGameOverIfShown(bool defeatWaited) {
+    if (defeatWaited && !scenes.isGameOverRequested()) {
+        announce(GameSignal::GameOver);
+    }
 }
 
 bool GameController::wasFrameDrawn() const {
@@ -176,8 +186,29 @@ void GameController::setFrameDrawnCallback(std::function<void()> callback) {
     frameDrawn = std::move(callback);
 }
 
+void GameController::addSignalListener(GameSignalListener* listener) {
+    if (std::find(signalListeners.begin(), signalListeners.end(), listener) ==
+        signalListeners.end()) {
+        signalListeners.push_back(listener);
+    }
+}
+
+void GameController::removeSignalListener(GameSignalListener* listener) {
+    signalListeners.erase(std::remove(signalListeners.begin(), signalListeners.end(), listener),
+                          signalListeners.end());
+}
+
+void GameController::announce(GameSignal signal) {
+    // A copy: a listener may stop listening while it hears.
+    const std::vector<GameSignalListener*> listeners = signalListeners;
+    for (GameSignalListener* listener : listeners) {
+        listener->onGameSignal(signal);
+    }
+}
+
 void GameController::startBattle(const std::vector<Entity*>& enemies) {
     pushScene(getSceneFactory().createBattle(enemies));
+    announce(GameSignal::BattleBegan);
 }
 
 void GameController::checkPartyDefeated() {
@@ -193,7 +224,9 @@ void GameController::returnToMainMenu() {
 }
 
 void GameController::showGameOver() {
+    const bool defeated = scenes.isGameOverRequested();
     scenes.showGameOver();
+    announceGameOverIfShown(defeated);
 }
 
 void GameController::ascendLevel() {

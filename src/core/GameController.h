@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/FrameClock.h"
+#include "core/GameSignal.h"
 #include "core/KeyAction.h"
 #include "core/KeyLatch.h"
 #include "core/KeySource.h"
@@ -20,6 +21,7 @@
 class DungeonConfiguration;
 class Entity;
 class Game;
+class GameSignalListener;
 class Party;
 class Scene;
 class SceneFactory;
@@ -106,6 +108,12 @@ public:
     // An empty function removes it.
     void setFrameDrawnCallback(std::function<void()> callback);
 
+    // Listeners are not owned; one added twice hears each signal once.
+    void addSignalListener(GameSignalListener* listener);
+    void removeSignalListener(GameSignalListener* listener);
+    // Tells every listener, in the order they were added.
+    void announce(GameSignal signal);
+
     // Pushes a battle against the enemies, which it takes over in order.
     void startBattle(const std::vector<Entity*>& enemies);
     // After a battle ends: refreshes the party and asks for the game over
@@ -122,6 +130,8 @@ public:
 
 private:
     GameController();
+    // The game-over picture came if a defeat waited for it and waits no more.
+    void announceGameOverIfShown(bool defeatWaited);
 
     sf::RenderTarget* renderTarget;
     int width;
@@ -136,6 +146,7 @@ private:
     std::unique_ptr<DungeonConfiguration> dungeonConfiguration;
     std::unique_ptr<Game> game;
     std::function<void()> frameDrawn;
+    std::vector<GameSignalListener*> signalListeners;
     bool redrawAlways;
     bool redrawRequested;
     bool drewFrame;

@@ -101,6 +101,10 @@ void SceneStack::setGameOver(bool defeated) {
     gameOver = defeated;
 }
 
+bool SceneStack::isGameOverRequested() const {
+    return gameOver;
+}
+
 void SceneStack::requestMainMenu() {
     backToMenuRequested = true;
 }

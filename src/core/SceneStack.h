@@ -47,6 +47,8 @@ public:
     void endFrame();
 
     void setGameOver(bool defeated);
+    // Whether a defeat waits for its game-over picture.
+    bool isGameOverRequested() const;
     void requestMainMenu();
     // Deletes every scene above the bottom one and every kept level; back to level 0.
     void returnToMainMenu();

@@ -28,6 +28,7 @@ void MapEventChest::trigger() {
         party->addItem(item.release());
     }
     std::cout << "Got Item" << std::endl;
+    controller.announce(GameSignal::ChestOpened);
     const std::string text = Localization::getInstance().getFormatted(
         "chest.receive_item", std::vector<std::string>{name});
     controller.pushScene(controller.getSceneFactory().createMessage(text));

@@ -8,10 +8,16 @@ MapEventStairs::MapEventStairs(bool goesDown, int x, int y)
 MapEventStairs::~MapEventStairs() = default;
 
 void MapEventStairs::trigger() {
+    GameController& controller = GameController::getInstance();
+    const int levelBefore = controller.getDungeonLevel();
     if (goesDown) {
-        GameController::getInstance().descendLevel();
+        controller.descendLevel();
     } else {
-        GameController::getInstance().ascendLevel();
+        controller.ascendLevel();
+    }
+    // Stairs past the last level, or up from the first, lead nowhere.
+    if (controller.getDungeonLevel() != levelBefore) {
+        controller.announce(GameSignal::StairsTaken);
     }
 }
 

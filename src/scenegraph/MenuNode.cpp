@@ -117,6 +117,7 @@ void MenuNode::moveUp() {
     if (selected > 0) {
         --selected;
         markChanged();
+        GameController::getInstance().announce(GameSignal::MenuMoved);
     }
 }
 
@@ -124,6 +125,7 @@ void MenuNode::moveDown() {
     if (selected + 1 < labels.size()) {
         ++selected;
         markChanged();
+        GameController::getInstance().announce(GameSignal::MenuMoved);
     }
 }
 
@@ -151,6 +153,7 @@ void MenuNode::updateLayout() {
 
 void MenuNode::activate() {
     if (selected < labels.size() && enabled[selected]) {
+        GameController::getInstance().announce(GameSignal::MenuConfirmed);
         const Callback callback = callbacks[selected];
         callback();
     }

@@ -72,12 +72,13 @@ protected:
     int getWidth() const;
     int getHeight() const;
 
+    // The part of the world the camera shows, in world coordinates.
+    sf::FloatRect getWorldView() const;
+
 private:
     void updateAnimations(float dt);
     // The camera's centre as drawn: on whole pixels.
     sf::Vector2f getDrawnCameraCenter() const;
-    // The part of the world the camera shows, in world coordinates.
-    sf::FloatRect getWorldView() const;
 
     // Before the trees, which record into them until they go.
     ChangeLog worldChanges;

@@ -129,7 +129,23 @@ void SceneManagerDungeon::onUpdate() {
             spawnEnemy();
         }
         SceneManagerMoveable::onUpdate();
+        watchWanderers();
     });
+}
+
+void SceneManagerDungeon::watchWanderers() {
+    const sf::FloatRect view = getWorldView();
+    int inView = 0;
+    for (const auto& event : getEvents()) {
+        if (auto* enemy = dynamic_cast<MapEventEnemy*>(event.get())) {
+            inView += enemy->getNode()->getGlobalBounds().intersects(view) ? 1 : 0;
+        }
+    }
+    // Those in view as the party arrives were there before it.
+    if (wanderersInView && inView > *wanderersInView) {
+        GameController::getInstance().announce(GameSignal::WandererAppeared);
+    }
+    wanderersInView = inView;
 }
 
 void SceneManagerDungeon::spawnChest() {

@@ -56,6 +56,8 @@ private:
     MapRoom::Cell getPartyCell();
     int roomAt(const MapRoom::Cell& cell);
     void restartSpawnTimer();
+    // Announces a wanderer that came into view since the last frame.
+    void watchWanderers();
 
     int seed;
     std::unique_ptr<LevelBuilder> builder;
@@ -65,4 +67,6 @@ private:
     Node* figuresLayer;
     Node* topLayer;
     std::optional<MapRoom::Cell> chestCell;
+    // None before the first frame on the level.
+    std::optional<int> wanderersInView;
 };

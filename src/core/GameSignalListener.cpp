@@ -1,0 +1,3 @@
+#include "core/GameSignalListener.h"
+
+GameSignalListener::~GameSignalListener() = default;

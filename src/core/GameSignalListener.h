@@ -1,0 +1,12 @@
+#pragma once
+
+#include "core/GameSignal.h"
+
+// Hears the game's signals (GameController::addSignalListener).
+class GameSignalListener {
+public:
+    virtual ~GameSignalListener();
+
+    // Called as the signal is announced, on the game's thread.
+    virtual void onGameSignal(GameSignal signal) = 0;
+};
