@@ -42,6 +42,7 @@ install(DIRECTORY
         ${CMAKE_SOURCE_DIR}/assets/data
         ${CMAKE_SOURCE_DIR}/assets/texture
         ${CMAKE_SOURCE_DIR}/assets/shader
+        ${CMAKE_SOURCE_DIR}/assets/sound
     DESTINATION ${CAVECRAWL_INSTALL_DATADIR})
 # Named after the AppStream id, which software centres use to pair the two.
 install(FILES ${CMAKE_SOURCE_DIR}/packaging/${cavecrawl_appstream_id}.desktop

@@ -132,11 +132,13 @@ int Application::run() {
 
     // Printed so that a player can share the dungeon: --seed with it plays the same run.
     std::cout << "Seed: " << seed << std::endl;
+    startSound(*controller);
     input.install(*controller);
     startScreenshots(*controller);
     handleStopRequests();
     const int status = window ? runFrameLoop(*window) : runOffscreen(*texture);
     controller->setFrameDrawnCallback(nullptr);
+    stopSound(*controller);
     input.uninstall(*controller);
     const int finishStatus = finishRun(*controller);
     return status != 0 ? status : finishStatus;
@@ -149,6 +151,7 @@ int Application::runFrameLoop(sf::RenderWindow& window) {
         while (window.isOpen() && input.hasFramesLeft()) {
             handleEvents(window);
             controller.tick();
+            updateSound(controller);
             if (controller.wasFrameDrawn()) {
                 window.display();
                 paceDrawnFrame(window, frameClock.getElapsedTime());
@@ -209,6 +212,29 @@ int Application::runOffscreen(sf::RenderTexture& texture) {
         std::cout << error.what() << std::endl;
     }
     return 0;
+}
+
+void Application::startSound(GameController& controller) {
+    // Off-screen runs are for tests and pictures: they make no sound.
+    if (options.headless) {
+        return;
+    }
+    sound = std::make_unique<SoundLayer>("sound", options.volume, options.mute, std::cerr);
+    controller.addSignalListener(sound.get());
+}
+
+void Application::updateSound(GameController& controller) {
+    if (sound) {
+        sound->update(controller.getFrameTime(), controller.getActiveScene(),
+                      controller.isKeyPressed(sf::Keyboard::M));
+    }
+}
+
+void Application::stopSound(GameController& controller) {
+    if (sound) {
+        controller.removeSignalListener(sound.get());
+        sound.reset();
+    }
 }
 
 void Application::openScreen(GameController& controller) {

@@ -4,6 +4,7 @@
 #include "app/FramePacer.h"
 #include "app/Options.h"
 #include "app/ScreenshotTaker.h"
+#include "app/SoundLayer.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -65,6 +66,11 @@ private:
     std::uint32_t chooseSeed() const;
     // The status to end with, 0 when the recording (if any) is complete.
     int finishRun(GameController& controller);
+    // The sound of a game in a window, listening to the game's signals.
+    void startSound(GameController& controller);
+    // The music for the screen on top, and the mute key.
+    void updateSound(GameController& controller);
+    void stopSound(GameController& controller);
     // Lets the screenshot taker (if any) look at every frame the controller draws.
     void startScreenshots(GameController& controller);
     // The status to end with, 0 when every screenshot was written.
@@ -74,6 +80,8 @@ private:
     FrameInput input;
     // Only when pictures of the screens are asked for.
     std::unique_ptr<ScreenshotTaker> screenshots;
+    // Only for a game in a window.
+    std::unique_ptr<SoundLayer> sound;
     // One of the two, once the game started.
     std::unique_ptr<sf::RenderWindow> window;
     std::unique_ptr<sf::RenderTexture> texture;

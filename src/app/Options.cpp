@@ -8,11 +8,13 @@ namespace {
 
 bool takesValue(const std::string& option) {
     return option == "--seed" || option == "--record" || option == "--replay" ||
-           option == "--fps" || option == "--screenshots" || option == "--redraw";
+           option == "--fps" || option == "--screenshots" || option == "--redraw" ||
+           option == "--volume";
 }
 
 bool isFlag(const std::string& option) {
-    return option == "--help" || option == "-h" || option == "--version" || option == "--headless";
+    return option == "--help" || option == "-h" || option == "--version" ||
+           option == "--headless" || option == "--mute";
 }
 
 std::uint64_t parseWholeNumber(const std::string& option, const std::string& value,
@@ -70,7 +72,9 @@ std::string Options::usage() {
            "                   0: vertical synchronisation only; default 60)\n"
            "  --redraw WHEN    \"changes\" (the default) draws a frame only when the\n"
            "                   picture changes, and twice a second otherwise;\n"
-           "                   \"always\" draws every frame\n";
+           "                   \"always\" draws every frame\n"
+           "  --mute           start with the sound off (M turns it on and off)\n"
+           "  --volume N       loudness of sound and music, 0 to 100 (default 60)\n";
 }
 
 void Options::apply(const std::string& option, const std::optional<std::string>& value) {
@@ -80,6 +84,10 @@ void Options::apply(const std::string& option, const std::optional<std::string>&
         version = true;
     } else if (option == "--headless") {
         headless = true;
+    } else if (option == "--mute") {
+        mute = true;
+    } else if (option == "--volume") {
+        volume = static_cast<int>(parseWholeNumber(option, *value, maxVolume));
     } else if (option == "--seed") {
         seed = static_cast<std::uint32_t>(parseWholeNumber(option, *value, maxSeed));
     } else if (option == "--fps") {

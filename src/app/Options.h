@@ -12,6 +12,7 @@ public:
     // The highest seed that --seed takes: a run's dungeon seeds are whole numbers.
     static constexpr std::uint32_t maxSeed = 2147483647u;
     static constexpr int maxFps = 1000;
+    static constexpr int maxVolume = 100;
 
     // The arguments after the program name. Throws InvalidArgumentException
     // naming the fault for an unknown option, a missing or bad value, an
@@ -35,6 +36,10 @@ public:
     int fps = 60;
     // Draw every frame, not only those whose picture changed.
     bool redrawAlways = false;
+    // Start with the sound off (M turns it on).
+    bool mute = false;
+    // The sound's loudness, 0 to 100.
+    int volume = 60;
 
 private:
     void apply(const std::string& option, const std::optional<std::string>& value);

@@ -30,5 +30,7 @@ std::vector<sf::Keyboard::Key> RecordingFrameClock::keysTheGameReads() {
         keys.push_back(configuration.getKey(static_cast<KeyAction>(action)));
     }
     keys.push_back(sf::Keyboard::L);
+    // The sound's mute key: a replay in a window mutes where the player did.
+    keys.push_back(sf::Keyboard::M);
     return keys;
 }

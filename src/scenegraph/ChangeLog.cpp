@@ -18,10 +18,9 @@ void ChangeLog::watch(const sf::FloatRect& area) {
 void ChangeLog::mark(const sf::FloatRect& area) {
     // Touching edges count: a sprite can bleed a pixel past its bounds when
     // filtered, and a frame too many costs little.
-    const bool seen = area.left <= watched.left + watched.width &&
-                      watched.left <= area.left + area.width &&
-                      area.top <= watched.top + watched.height &&
-                      watched.top <= area.top + area.height;
+    const bool seen =
+        area.left <= watched.left + watched.width && watched.left <= area.left + area.width &&
+        area.top <= watched.top + watched.height && watched.top <= area.top + area.height;
     changed = changed || seen;
 }
 

@@ -24,8 +24,10 @@ struct Tree {
         child = root.addChild(std::make_unique<Node>());
         text = root.addChild(std::make_unique<TextNode>("words"));
         menu = root.addChild(std::make_unique<MenuNode>(100));
-        menu->AddOption("one", [] {}, true);
-        menu->AddOption("two", [] {}, true);
+        menu->AddOption(
+            "one", [] {}, true);
+        menu->AddOption(
+            "two", [] {}, true);
         hidden = root.addChild(std::make_unique<Node>());
         hidden->setVisibility(false);
         inHidden = hidden->addChild(std::make_unique<Node>());
@@ -116,8 +118,8 @@ TEST(ChangeLog, AFigureWalkingOutOfSightIsSeenLeavingOnly) {
         bool seen;
     };
     // At x = 600 it shows, at 700 it has just left, at 800 and 900 it walks unseen.
-    for (const Step& step : {Step{600.f, true}, Step{100.f, true}, Step{100.f, false},
-                             Step{100.f, false}}) {
+    for (const Step& step :
+         {Step{600.f, true}, Step{100.f, true}, Step{100.f, false}, Step{100.f, false}}) {
         log.clear();
         figure->translate(step.x, 0.f);
         EXPECT_EQ(log.hasChanges(), step.seen) << "moved by " << step.x;

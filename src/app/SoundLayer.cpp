@@ -1,0 +1,279 @@
+#include "app/SoundLayer.h"
+
+#include "scenes/SceneManagerBattle.h"
+#include "scenes/SceneManagerGameOver.h"
+
+#include <SFML/Audio/Listener.hpp>
+#include <SFML/System/Err.hpp>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <sstream>
+#include <string>
+
+namespace {
+
+const char* const effectFiles[] = {
+    "menu-move.wav",   "menu-confirm.wav",  "chest-open.wav",   "stairs.wav",
+    "enemy-appears.wav", "battle-start.wav", "hit-physical.wav", "hit-element1.wav",
+    "hit-element2.wav", "hit-element3.wav", "hit-element4.wav", "heal.wav",
+    "fireball.wav",    "fighter-falls.wav", "victory.wav",      "defeat.wav",
+    "game-over.wav"};
+static_assert(std::size(effectFiles) == SoundLayer::EffectCount, "a file for every effect");
+
+const float fadeSeconds = 1.f;
+// Under the effects, which the player should hear over it.
+const float musicVolume = 55.f;
+const unsigned probeRate = 22050;
+
+// The audio libraries tell of a missing device on standard error, and SFML
+// on its own error stream, many lines at a time; while they are asked, both
+// are held back.
+class QuietAudio {
+public:
+    QuietAudio() : sfmlErrors(sf::err().rdbuf(captured.rdbuf())), standardError(::dup(2)) {
+        const int nowhere = ::open("/dev/null", O_WRONLY);
+        if (nowhere >= 0) {
+            ::dup2(nowhere, 2);
+            ::close(nowhere);
+        }
+    }
+
+    ~QuietAudio() {
+        if (standardError >= 0) {
+            ::dup2(standardError, 2);
+            ::close(standardError);
+        }
+        sf::err().rdbuf(sfmlErrors);
+    }
+
+    QuietAudio(const QuietAudio&) = delete;
+    QuietAudio& operator=(const QuietAudio&) = delete;
+
+    bool heardComplaints() const { return !captured.str().empty(); }
+
+private:
+    std::ostringstream captured;
+    std::streambuf* sfmlErrors;
+    int standardError;
+};
+
+// SFML's sound files wait forever for the data of a folder in a file's place.
+bool isReadableFile(const std::filesystem::path& file) {
+    std::error_code error;
+    return std::filesystem::is_regular_file(file, error);
+}
+
+} // namespace
+
+SoundLayer::SoundLayer(const std::filesystem::path& folder, int volume, bool muted,
+                       std::ostream& report)
+    : on(false), muted(muted), volume(static_cast<float>(std::clamp(volume, 0, 100))),
+      startedAt(), plays(0), music(Music::None), musicLevel(0.f), muteKeyWasHeld(false) {
+    on = openDevice(report);
+    if (!on) {
+        return;
+    }
+    voices.resize(voiceCount);
+    loadEffects(folder, report);
+    openMusic(folder, report);
+    applyVolume();
+}
+
+SoundLayer::~SoundLayer() = default;
+
+const char* SoundLayer::getFileName(Effect effect) {
+    return effectFiles[effect];
+}
+
+bool SoundLayer::openDevice(std::ostream& report) {
+    bool opened = false;
+    {
+        const QuietAudio quiet;
+        sf::SoundBuffer probe;
+        const sf::Int16 silence[4] = {0, 0, 0, 0};
+        opened = probe.loadFromSamples(silence, 4, 1, probeRate) &&
+                 probe.getSampleRate() == probeRate && !quiet.heardComplaints();
+    }
+    if (!opened) {
+        report << "Sound is off: no audio device could be opened." << std::endl;
+    }
+    return opened;
+}
+
+void SoundLayer::loadEffects(const std::filesystem::path& folder, std::ostream& report) {
+    for (int effect = 0; effect < EffectCount; ++effect) {
+        const std::filesystem::path file = folder / effectFiles[effect];
+        sf::SoundBuffer buffer;
+        bool loaded = false;
+        if (isReadableFile(file)) {
+            const QuietAudio quiet;
+            loaded = buffer.loadFromFile(file.string()) && buffer.getSampleCount() > 0;
+        }
+        if (loaded) {
+            buffers[static_cast<std::size_t>(effect)] = std::move(buffer);
+        } else {
+            report << file.string() << ": cannot be read; the game goes on without it"
+                   << std::endl;
+        }
+    }
+}
+
+void SoundLayer::openMusic(const std::filesystem::path& folder, std::ostream& report) {
+    const auto open = [&](const char* name) -> std::unique_ptr<sf::Music> {
+        const std::filesystem::path file = folder / name;
+        auto loop = std::make_unique<sf::Music>();
+        bool opened = false;
+        if (isReadableFile(file)) {
+            const QuietAudio quiet;
+            opened = loop->openFromFile(file.string());
+        }
+        if (!opened) {
+            report << file.string() << ": cannot be read; the game goes on without it"
+                   << std::endl;
+            return nullptr;
+        }
+        loop->setLoop(true);
+        return loop;
+    };
+    caveMusic = open("music-cave.wav");
+    battleMusic = open("music-battle.wav");
+}
+
+bool SoundLayer::isOn() const {
+    return on;
+}
+
+bool SoundLayer::isMuted() const {
+    return muted;
+}
+
+void SoundLayer::setMuted(bool mute) {
+    muted = mute;
+    applyVolume();
+}
+
+void SoundLayer::applyVolume() {
+    if (on) {
+        sf::Listener::setGlobalVolume(muted ? 0.f : volume);
+    }
+}
+
+std::size_t SoundLayer::getLoadedBytes() const {
+    std::size_t bytes = 0;
+    for (const auto& buffer : buffers) {
+        bytes += buffer ? buffer->getSampleCount() * sizeof(sf::Int16) : 0;
+    }
+    return bytes;
+}
+
+std::size_t SoundLayer::getVoicesPlaying() const {
+    return static_cast<std::size_t>(
+        std::count_if(voices.begin(), voices.end(),
+                      [](const sf::Sound& voice) { return voice.getStatus() == sf::Sound::Playing; }));
+}
+
+SoundLayer::Music SoundLayer::getMusic() const {
+    return music;
+}
+
+void SoundLayer::play(Effect effect) {
+    if (!on || effect < 0 || effect >= EffectCount || !buffers[effect]) {
+        return;
+    }
+    sf::Sound& voice = freeVoice();
+    voice.stop();
+    voice.setBuffer(*buffers[effect]);
+    voice.play();
+}
+
+sf::Sound& SoundLayer::freeVoice() {
+    std::size_t chosen = 0;
+    for (std::size_t i = 0; i < voices.size(); ++i) {
+        if (voices[i].getStatus() != sf::Sound::Playing) {
+            chosen = i;
+            break;
+        }
+        if (startedAt[i] < startedAt[chosen]) {
+            chosen = i;
+        }
+    }
+    startedAt[chosen] = ++plays;
+    return voices[chosen];
+}
+
+void SoundLayer::onGameSignal(GameSignal signal) {
+    switch (signal) {
+    case GameSignal::MenuMoved:
+        play(MenuMove);
+        break;
+    case GameSignal::MenuConfirmed:
+        play(MenuConfirm);
+        break;
+    case GameSignal::ChestOpened:
+        play(ChestOpen);
+        break;
+    case GameSignal::StairsTaken:
+        play(Stairs);
+        break;
+    case GameSignal::WandererAppeared:
+        play(EnemyAppears);
+        break;
+    case GameSignal::BattleBegan:
+        play(BattleStart);
+        break;
+    case GameSignal::GameOver:
+        play(GameOver);
+        break;
+    }
+}
+
+void SoundLayer::update(float frameSeconds, Scene* top, bool muteKeyHeld) {
+    if (muteKeyHeld && !muteKeyWasHeld) {
+        setMuted(!muted);
+    }
+    muteKeyWasHeld = muteKeyHeld;
+    if (!on) {
+        return;
+    }
+    const Music wanted = musicFor(top);
+    if (wanted != music && musicLevel <= 0.f) {
+        if (sf::Music* leaving = track(music)) {
+            // The caves' loop goes on where it was after a battle.
+            music == Music::Cave ? leaving->pause() : leaving->stop();
+        }
+        music = wanted;
+        if (sf::Music* coming = track(music)) {
+            coming->play();
+        }
+    }
+    musicLevel += (wanted == music ? 1.f : -1.f) * frameSeconds / fadeSeconds;
+    musicLevel = std::clamp(musicLevel, 0.f, 1.f);
+    if (sf::Music* playing = track(music)) {
+        playing->setVolume(musicVolume * musicLevel);
+    }
+}
+
+SoundLayer::Music SoundLayer::musicFor(Scene* top) {
+    if (dynamic_cast<SceneManagerBattle*>(top) != nullptr) {
+        return Music::Battle;
+    }
+    if (dynamic_cast<SceneManagerGameOver*>(top) != nullptr || top == nullptr) {
+        return Music::None;
+    }
+    return Music::Cave;
+}
+
+sf::Music* SoundLayer::track(Music which) {
+    switch (which) {
+    case Music::Cave:
+        return caveMusic.get();
+    case Music::Battle:
+        return battleMusic.get();
+    case Music::None:
+        break;
+    }
+    return nullptr;
+}
