@@ -2,6 +2,7 @@
 
 #include "core/DungeonConfiguration.h"
 #include "core/GameController.h"
+#include "core/KeyAction.h"
 #include "core/ScriptedKeySource.h"
 #include "dungeon/Map.h"
 #include "rules/BattleEnums.h"
@@ -75,6 +76,7 @@ AutoPlayer::Run AutoPlayer::playRun(long frameLimit, Deadline deadline) {
     visitedLevels.clear();
     openedChests.clear();
     pendingTaps.clear();
+    gameOverWatch = GameOverWatch();
     for (frame = 0; frame < frameLimit && phase != Phase::Over && run.failure.empty(); ++frame) {
         if (std::chrono::steady_clock::now() > deadline) {
             run.cutShort = true;
@@ -82,7 +84,9 @@ AutoPlayer::Run AutoPlayer::playRun(long frameLimit, Deadline deadline) {
         }
         chooseKeys();
         controller().tick();
-        watchScenes(controller().getActiveScene());
+        Scene* active = controller().getActiveScene();
+        watchScenes(active);
+        watchGameOver(active);
         checkInvariants();
     }
     run.frames = frame;
@@ -299,6 +303,20 @@ void AutoPlayer::watchScenes(Scene* active) {
         carriedPieces = 0;
     } else if (phase == Phase::Playing && atMenu) {
         phase = Phase::Over;
+    }
+}
+
+void AutoPlayer::watchGameOver(Scene* active) {
+    GameOverWatch::Screen onTop = GameOverWatch::Screen::Other;
+    if (dynamic_cast<SceneManagerGameOver*>(active) != nullptr) {
+        onTop = GameOverWatch::Screen::GameOver;
+    } else if (dynamic_cast<SceneManagerMainMenu*>(active) != nullptr) {
+        onTop = GameOverWatch::Screen::MainMenu;
+    }
+    const bool confirmHeld = controller().getKeyLatch().isActionHeld(KeyAction::Confirm);
+    const std::string broken = gameOverWatch.afterFrame(onTop, confirmHeld);
+    if (!broken.empty()) {
+        fail(broken);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CavePath.h"
+#include "GameOverWatch.h"
 
 #include <SFML/System/Vector2.hpp>
 #include <SFML/Window/Keyboard.hpp>
@@ -68,11 +69,13 @@ private:
     void queueMenuVisit(bool quit);
     void queueTryOnVisit();
     void watchScenes(Scene* active);
+    void watchGameOver(Scene* active);
     void checkInvariants();
     void fail(const std::string& why);
 
     ScriptedKeySource& keys;
     std::mt19937 choices;
+    GameOverWatch gameOverWatch;
     Run run;
     Phase phase;
     long frame;
