@@ -30,6 +30,12 @@ const float closeEnough = 4.5f;
 const long sceneFrameLimit = 60L * 600;
 // Frames the party may stand still while trying to walk before it wanders.
 const long stuckFrames = 30;
+// A minute of play. Walking with purpose the party reaches a new cell every
+// eight frames (256 pixels a second over 32-pixel cells) and crosses a level
+// in a few hundred; walking back over cells it knows, soaks have seen it go
+// about 200 frames at most. A minute with no new cell, battle or menu is a
+// party stuck, not slow.
+const long stallFrameLimit = 60L * 60;
 
 GameController& controller() {
     return GameController::getInstance();
@@ -57,9 +63,10 @@ std::vector<Equipment*> equipmentOf(const Party& party) {
 } // namespace
 
 AutoPlayer::AutoPlayer(ScriptedKeySource& keys, unsigned choiceSeed)
-    : keys(keys), choices(choiceSeed), phase(Phase::Starting), frame(0), lastScene(nullptr),
-      sceneSince(0), battle(nullptr), releaseFrame(false), stillFrames(0), wanderFrames(0),
-      wanderKey(sf::Keyboard::Up), carriedPieces(0), menuFrames(0), tryOnLevel(0) {}
+    : keys(keys), choices(choiceSeed), stallWatch(stallFrameLimit), phase(Phase::Starting),
+      frame(0), lastScene(nullptr), sceneSince(0), battle(nullptr), releaseFrame(false),
+      stillFrames(0), wanderFrames(0), wanderKey(sf::Keyboard::Up), carriedPieces(0), menuFrames(0),
+      tryOnLevel(0) {}
 
 void AutoPlayer::setMenuFrames(long frames) {
     menuFrames = frames;
@@ -77,6 +84,7 @@ AutoPlayer::Run AutoPlayer::playRun(long frameLimit, Deadline deadline) {
     openedChests.clear();
     pendingTaps.clear();
     gameOverWatch = GameOverWatch();
+    stallWatch = StallWatch(stallFrameLimit);
     for (frame = 0; frame < frameLimit && phase != Phase::Over && run.failure.empty(); ++frame) {
         if (std::chrono::steady_clock::now() > deadline) {
             run.cutShort = true;
@@ -87,6 +95,7 @@ AutoPlayer::Run AutoPlayer::playRun(long frameLimit, Deadline deadline) {
         Scene* active = controller().getActiveScene();
         watchScenes(active);
         watchGameOver(active);
+        watchProgress(active);
         checkInvariants();
     }
     run.frames = frame;
@@ -317,6 +326,19 @@ void AutoPlayer::watchGameOver(Scene* active) {
     const std::string broken = gameOverWatch.afterFrame(onTop, confirmHeld);
     if (!broken.empty()) {
         fail(broken);
+    }
+}
+
+void AutoPlayer::watchProgress(Scene* active) {
+    std::optional<StallWatch::Place> walking;
+    if (auto* level = dynamic_cast<SceneManagerDungeon*>(active)) {
+        walking = StallWatch::Place{controller().getDungeonLevel(), cellOf(feetOf(*level))};
+    }
+    if (stallWatch.afterFrame(walking)) {
+        fail("the party got nowhere (no new cell, battle or menu) for " +
+             std::to_string(stallFrameLimit) + " frames on level " +
+             std::to_string(walking->level) + " at cell " + std::to_string(walking->cell.first) +
+             " " + std::to_string(walking->cell.second));
     }
 }
 

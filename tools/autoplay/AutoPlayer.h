@@ -2,6 +2,7 @@
 
 #include "CavePath.h"
 #include "GameOverWatch.h"
+#include "StallWatch.h"
 
 #include <SFML/System/Vector2.hpp>
 #include <SFML/Window/Keyboard.hpp>
@@ -70,12 +71,14 @@ private:
     void queueTryOnVisit();
     void watchScenes(Scene* active);
     void watchGameOver(Scene* active);
+    void watchProgress(Scene* active);
     void checkInvariants();
     void fail(const std::string& why);
 
     ScriptedKeySource& keys;
     std::mt19937 choices;
     GameOverWatch gameOverWatch;
+    StallWatch stallWatch;
     Run run;
     Phase phase;
     long frame;
