@@ -2,6 +2,7 @@
 
 #include "core/DungeonConfiguration.h"
 #include "core/GameController.h"
+#include "core/KeyAction.h"
 #include "core/ScriptedKeySource.h"
 #include "dungeon/Map.h"
 #include "rules/BattleEnums.h"
@@ -29,6 +30,12 @@ const float closeEnough = 4.5f;
 const long sceneFrameLimit = 60L * 600;
 // Frames the party may stand still while trying to walk before it wanders.
 const long stuckFrames = 30;
+// A minute of play. Walking with purpose the party reaches a new cell every
+// eight frames (256 pixels a second over 32-pixel cells) and crosses a level
+// in a few hundred; walking back over cells it knows, or restless, soaks have
+// seen it go about 200 frames at most. A minute with no new cell, battle or
+// menu is a party stuck, not slow.
+const long stallFrameLimit = 60L * 60;
 
 GameController& controller() {
     return GameController::getInstance();
@@ -53,10 +60,22 @@ std::vector<Equipment*> equipmentOf(const Party& party) {
     return pieces;
 }
 
+// Whether Down would move the cursor to a Quit entry: on the main menu, or
+// on the game menu's own list, which reads the keys while no screen is open.
+bool quitBelowCursor(Scene* active) {
+    if (dynamic_cast<SceneManagerMainMenu*>(active) != nullptr) {
+        return true;
+    }
+    auto* menu = dynamic_cast<SceneManagerGameMenu*>(active);
+    return menu != nullptr &&
+           (menu->getMemberMenu() == nullptr || !menu->getMemberMenu()->isVisible());
+}
+
 } // namespace
 
 AutoPlayer::AutoPlayer(ScriptedKeySource& keys, unsigned choiceSeed)
-    : keys(keys), choices(choiceSeed), phase(Phase::Starting), frame(0), lastScene(nullptr),
+    : keys(keys), seed(choiceSeed), choices(choiceSeed), restlessFrame(false), battleStep(0),
+      stallWatch(stallFrameLimit), phase(Phase::Starting), frame(0), lastScene(nullptr),
       sceneSince(0), battle(nullptr), releaseFrame(false), stillFrames(0), wanderFrames(0),
       wanderKey(sf::Keyboard::Up), carriedPieces(0), menuFrames(0), tryOnLevel(0) {}
 
@@ -68,6 +87,13 @@ void AutoPlayer::setTryOnLevel(int level) {
     tryOnLevel = level;
 }
 
+void AutoPlayer::setRestless(bool restlessPlay) {
+    restless.reset();
+    if (restlessPlay) {
+        restless.emplace(seed);
+    }
+}
+
 AutoPlayer::Run AutoPlayer::playRun(long frameLimit, Deadline deadline) {
     run = Run();
     phase = Phase::Starting;
@@ -75,6 +101,8 @@ AutoPlayer::Run AutoPlayer::playRun(long frameLimit, Deadline deadline) {
     visitedLevels.clear();
     openedChests.clear();
     pendingTaps.clear();
+    gameOverWatch = GameOverWatch();
+    stallWatch = StallWatch(stallFrameLimit);
     for (frame = 0; frame < frameLimit && phase != Phase::Over && run.failure.empty(); ++frame) {
         if (std::chrono::steady_clock::now() > deadline) {
             run.cutShort = true;
@@ -82,10 +110,18 @@ AutoPlayer::Run AutoPlayer::playRun(long frameLimit, Deadline deadline) {
         }
         chooseKeys();
         controller().tick();
-        watchScenes(controller().getActiveScene());
+        Scene* active = controller().getActiveScene();
+        watchScenes(active);
+        watchGameOver(active);
+        watchProgress(active);
         checkInvariants();
     }
     run.frames = frame;
+    run.longestStall = stallWatch.getLongestStall();
+    if (restless) {
+        run.restlessHolds = restless->getHolds();
+        run.levelUpHolds = restless->getLevelUpHolds();
+    }
     run.cutShort = run.cutShort || (phase != Phase::Over && run.failure.empty());
     if (Party* party = controller().getParty()) {
         run.chestItems = static_cast<int>(equipmentOf(*party).size()) - 3;
@@ -95,6 +131,9 @@ AutoPlayer::Run AutoPlayer::playRun(long frameLimit, Deadline deadline) {
 
 void AutoPlayer::chooseKeys() {
     keys.releaseAll();
+    if (restless && holdRestlessKeys()) {
+        return;
+    }
     if (releaseFrame) {
         // Latched keys fire once per press: every tap needs a frame without it.
         releaseFrame = false;
@@ -113,15 +152,56 @@ void AutoPlayer::chooseKeys() {
     } else if (dynamic_cast<SceneManagerGameMenu*>(active) != nullptr) {
         // A menu visit whose keys ran out: close whatever is still open.
         tap(sf::Keyboard::Delete);
+    } else if (auto* fighting = dynamic_cast<SceneManagerBattle*>(active)) {
+        fight(*fighting);
     } else {
-        // Battles, messages and the game-over screen all go on with Space.
+        // Messages and the game-over screen go on with Space.
         tap(sf::Keyboard::Space);
     }
+}
+
+bool AutoPlayer::holdRestlessKeys() {
+    const bool wasRestless = restlessFrame;
+    restlessFrame = restless->nextFrame(pendingTaps.empty() && !releaseFrame);
+    if (!restlessFrame) {
+        // The purposeful play starts from a frame with every key let go, so
+        // that its first tap is a new press.
+        return wasRestless;
+    }
+    if (quitBelowCursor(controller().getActiveScene())) {
+        // Quit on the main menu closes the game's window: there is none off
+        // screen, so it would test nothing, and a replay of the run would end
+        // there. Quit on the game menu would end most runs on the first
+        // levels; the purposeful player takes it on the last one.
+        restless->letGo(sf::Keyboard::Down);
+    }
+    for (sf::Keyboard::Key key : restless->getHeld()) {
+        keys.press(key);
+    }
+    return true;
 }
 
 void AutoPlayer::tap(sf::Keyboard::Key key) {
     keys.press(key);
     releaseFrame = true;
+}
+
+void AutoPlayer::fight(SceneManagerBattle& fighting) {
+    if (!restless) {
+        // Attack, the first enemy standing, every turn.
+        tap(sf::Keyboard::Space);
+        return;
+    }
+    if (fighting.isSelectingTarget()) {
+        tap(fighting.getSelectedTarget() != nullptr ? sf::Keyboard::Space : sf::Keyboard::Delete);
+        return;
+    }
+    // Random keys may have left a skill menu open or the cursor on Skill,
+    // whose first skill may cost more mana than is left: back out, then Attack.
+    const sf::Keyboard::Key towardsAttack[] = {sf::Keyboard::Delete, sf::Keyboard::Up,
+                                               sf::Keyboard::Space};
+    tap(towardsAttack[battleStep]);
+    battleStep = (battleStep + 1) % 3;
 }
 
 void AutoPlayer::walkDungeon(SceneManagerDungeon& level) {
@@ -277,6 +357,11 @@ void AutoPlayer::watchScenes(Scene* active) {
     if (active != lastScene) {
         lastScene = active;
         sceneSince = frame;
+        if (restless && dynamic_cast<SceneManagerGameOver*>(active) != nullptr) {
+            // The picture closes on the first purposeful tap: the restless
+            // keys, held on into the main menu, would seldom meet it.
+            restless->hurry();
+        }
     } else if (frame - sceneSince > sceneFrameLimit) {
         fail("a scene stayed on top for " + std::to_string(sceneFrameLimit) + " frames");
     }
@@ -293,12 +378,42 @@ void AutoPlayer::watchScenes(Scene* active) {
         }
     }
     const bool atMenu = dynamic_cast<SceneManagerMainMenu*>(active) != nullptr;
+    // Keys held since before the main menu came up must not start a new game:
+    // the run watches the menu until they are let go.
+    const bool keysStillHeld = restless && restless->isHolding();
     if (phase == Phase::Starting && controller().getDungeonLevel() > 0) {
         phase = Phase::Playing;
         // The new game's party replaced the last one, whose pieces were more.
         carriedPieces = 0;
-    } else if (phase == Phase::Playing && atMenu) {
+    } else if (phase == Phase::Playing && atMenu && !keysStillHeld) {
         phase = Phase::Over;
+    }
+}
+
+void AutoPlayer::watchGameOver(Scene* active) {
+    GameOverWatch::Screen onTop = GameOverWatch::Screen::Other;
+    if (dynamic_cast<SceneManagerGameOver*>(active) != nullptr) {
+        onTop = GameOverWatch::Screen::GameOver;
+    } else if (dynamic_cast<SceneManagerMainMenu*>(active) != nullptr) {
+        onTop = GameOverWatch::Screen::MainMenu;
+    }
+    const bool confirmHeld = controller().getKeyLatch().isActionHeld(KeyAction::Confirm);
+    const std::string broken = gameOverWatch.afterFrame(onTop, confirmHeld);
+    if (!broken.empty()) {
+        fail(broken);
+    }
+}
+
+void AutoPlayer::watchProgress(Scene* active) {
+    std::optional<StallWatch::Place> walking;
+    if (auto* level = dynamic_cast<SceneManagerDungeon*>(active)) {
+        walking = StallWatch::Place{controller().getDungeonLevel(), cellOf(feetOf(*level))};
+    }
+    if (stallWatch.afterFrame(walking)) {
+        fail("the party got nowhere (no new cell, battle or menu) for " +
+             std::to_string(stallFrameLimit) + " frames on level " +
+             std::to_string(walking->level) + " at cell " + std::to_string(walking->cell.first) +
+             " " + std::to_string(walking->cell.second));
     }
 }
 

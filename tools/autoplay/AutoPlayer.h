@@ -1,6 +1,9 @@
 #pragma once
 
 #include "CavePath.h"
+#include "GameOverWatch.h"
+#include "RestlessKeys.h"
+#include "StallWatch.h"
 
 #include <SFML/System/Vector2.hpp>
 #include <SFML/Window/Keyboard.hpp>
@@ -13,6 +16,7 @@
 #include <string>
 
 class Scene;
+class SceneManagerBattle;
 class SceneManagerDungeon;
 class ScriptedKeySource;
 
@@ -21,6 +25,9 @@ class ScriptedKeySource;
 // down stairs by shortest paths, fights by attacking, opens the game menu
 // now and then to put on equipment, takes the up stairs now and then, and
 // quits to the main menu after the last level or after a game over.
+//
+// Restless, it also plays as an impatient person does: now and then it holds
+// random keys for a while, in every scene, before it goes on with purpose.
 class AutoPlayer {
 public:
     struct Run {
@@ -29,6 +36,12 @@ public:
         int battlesLost = 0;
         int chestItems = 0;
         long frames = 0;
+        // The most frames in a row the party got nowhere (see StallWatch).
+        long longestStall = 0;
+        // Restless runs only: the holds of random keys, and those of them
+        // with the level-up key.
+        int restlessHolds = 0;
+        int levelUpHolds = 0;
         // The frame limit or the time budget ran out before the run could end.
         bool cutShort = false;
         // Empty when every invariant held.
@@ -49,6 +62,10 @@ public:
     // back: a recording shows the screen, and the party leaves the menu as
     // strong as it came.
     void setTryOnLevel(int level);
+    // Off unless set. Restless, the player spends stretches holding random
+    // keys between stretches of purposeful play; a run ends on the main menu
+    // once the keys held when it came up are let go.
+    void setRestless(bool restlessPlay);
 
     // From the main menu, one new game played to its end. At the frame limit
     // or the deadline it stops where it is, which is no failure.
@@ -58,7 +75,11 @@ private:
     enum class Phase { Starting, Playing, Over };
 
     void chooseKeys();
+    // True when the restless player has the frame: its keys are held (none
+    // on the frame that ends its stretch).
+    bool holdRestlessKeys();
     void tap(sf::Keyboard::Key key);
+    void fight(SceneManagerBattle& fighting);
     void walkDungeon(SceneManagerDungeon& level);
     void startLevelVisit(SceneManagerDungeon& level);
     bool walkTowards(SceneManagerDungeon& level, const std::vector<CavePath::Cell>& goals);
@@ -68,11 +89,20 @@ private:
     void queueMenuVisit(bool quit);
     void queueTryOnVisit();
     void watchScenes(Scene* active);
+    void watchGameOver(Scene* active);
+    void watchProgress(Scene* active);
     void checkInvariants();
     void fail(const std::string& why);
 
     ScriptedKeySource& keys;
+    unsigned seed;
     std::mt19937 choices;
+    std::optional<RestlessKeys> restless;
+    bool restlessFrame;
+    // Where the cycle of keys that leads back to an attack stands.
+    int battleStep;
+    GameOverWatch gameOverWatch;
+    StallWatch stallWatch;
     Run run;
     Phase phase;
     long frame;

@@ -17,6 +17,7 @@
 #include <SFML/Graphics/RenderTexture.hpp>
 
 #include <charconv>
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <ctime>
@@ -38,20 +39,32 @@ struct Options {
     std::string recordFile;
     long menuFrames = 0;
     int tryOnLevel = 0;
+    bool restless = false;
 };
 
 const char* const usage =
     "usage: cavecrawl-autoplay [--seed N] [--runs R] [--frames F] [--seconds S]\n"
     "                          [--record FILE] [--menu-frames M] [--try-on-level L]\n"
+    "                          [--restless]\n"
     "  Plays R whole runs (default 1) from the main menu with a fixed frame time of\n"
     "  1/60 s, the first seeded with N (default: the clock), and checks the game's\n"
-    "  invariants. At most F frames a run (default 108000, half an hour of play);\n"
+    "  invariants: no scene on top for ten minutes, no health above its maximum, no\n"
+    "  piece of equipment lost or worn twice, the down stairs within reach, the main\n"
+    "  menu (and no new game while the closing Confirm is held) after each game-over\n"
+    "  picture, and no minute (3600 frames) on a level without a new cell, a battle\n"
+    "  or a menu. At most F frames a run (default 108000, half an hour of play);\n"
     "  with --seconds, play stops (without failing) once S seconds have passed.\n"
     "  --record writes a replay of the run for cavecrawl --replay (one run only).\n"
     "  --menu-frames M stays M frames on the main menu before each run starts\n"
     "  (default 0), so that a recording shows the menu.\n"
     "  --try-on-level L: on first reaching level L, tries a piece on in the game\n"
     "  menu and puts it back, so that a recording shows it (default 0: never).\n"
+    "  --restless also plays as an impatient person does: between stretches of\n"
+    "  purposeful play it holds random sets of the arrows, Space, Delete and now and\n"
+    "  then L, each for 1 to 40 frames, in every scene, but never Down where it would\n"
+    "  reach Quit (the main menu, the game menu's own list). Its draws never touch\n"
+    "  the game's random sequence. After a game over the run ends once the keys held\n"
+    "  when the main menu came up are let go.\n"
     "  Run it inside assets/ under a display (xvfb-run).\n";
 
 template <typename Number> bool parseNumber(const char* text, Number& value) {
@@ -60,32 +73,44 @@ template <typename Number> bool parseNumber(const char* text, Number& value) {
     return error == std::errc() && rest == end && rest != text;
 }
 
+// Reads the value of an option that takes one; false for anything else.
+bool parseValue(const std::string& name, const char* value, Options& options) {
+    if (name == "--seed") {
+        return parseNumber(value, options.seed);
+    }
+    if (name == "--runs") {
+        return parseNumber(value, options.runs) && options.runs > 0;
+    }
+    if (name == "--frames") {
+        return parseNumber(value, options.frames) && options.frames > 0;
+    }
+    if (name == "--seconds") {
+        return parseNumber(value, options.seconds) && options.seconds >= 0;
+    }
+    if (name == "--menu-frames") {
+        return parseNumber(value, options.menuFrames) && options.menuFrames >= 0;
+    }
+    if (name == "--try-on-level") {
+        return parseNumber(value, options.tryOnLevel) && options.tryOnLevel >= 0;
+    }
+    if (name == "--record") {
+        options.recordFile = value;
+        return !options.recordFile.empty();
+    }
+    return false;
+}
+
 std::optional<Options> parse(int argc, char** argv) {
     Options options;
-    for (int i = 1; i + 1 < argc; i += 2) {
+    for (int i = 1; i < argc; ++i) {
         const std::string name = argv[i];
-        bool understood = false;
-        if (name == "--seed") {
-            understood = parseNumber(argv[i + 1], options.seed);
-        } else if (name == "--runs") {
-            understood = parseNumber(argv[i + 1], options.runs) && options.runs > 0;
-        } else if (name == "--frames") {
-            understood = parseNumber(argv[i + 1], options.frames) && options.frames > 0;
-        } else if (name == "--seconds") {
-            understood = parseNumber(argv[i + 1], options.seconds) && options.seconds >= 0;
-        } else if (name == "--menu-frames") {
-            understood = parseNumber(argv[i + 1], options.menuFrames) && options.menuFrames >= 0;
-        } else if (name == "--try-on-level") {
-            understood = parseNumber(argv[i + 1], options.tryOnLevel) && options.tryOnLevel >= 0;
-        } else if (name == "--record") {
-            options.recordFile = argv[i + 1];
-            understood = !options.recordFile.empty();
-        }
-        if (!understood) {
+        if (name == "--restless") {
+            options.restless = true;
+        } else if (i + 1 == argc || !parseValue(name, argv[++i], options)) {
             return std::nullopt;
         }
     }
-    if (argc % 2 == 0 || (!options.recordFile.empty() && options.runs != 1)) {
+    if (!options.recordFile.empty() && options.runs != 1) {
         return std::nullopt;
     }
     return options;
@@ -96,6 +121,14 @@ std::string describe(const AutoPlayer::Run& run) {
            std::to_string(run.battlesWon) + ", lost " + std::to_string(run.battlesLost) +
            ", chest items " + std::to_string(run.chestItems) + ", frames " +
            std::to_string(run.frames);
+}
+
+// What only restless runs have to tell; for a total, the longest stall is
+// the longest of all runs.
+std::string describeRestless(const AutoPlayer::Run& run) {
+    return ", restless holds " + std::to_string(run.restlessHolds) + " (" +
+           std::to_string(run.levelUpHolds) + " with L), longest stall " +
+           std::to_string(run.longestStall) + " frames";
 }
 
 // What all runs together came to.
@@ -112,6 +145,9 @@ struct Tally {
         total.battlesLost += run.battlesLost;
         total.chestItems += run.chestItems;
         total.frames += run.frames;
+        total.restlessHolds += run.restlessHolds;
+        total.levelUpHolds += run.levelUpHolds;
+        total.longestStall = std::max(total.longestStall, run.longestStall);
     }
 };
 
@@ -152,6 +188,7 @@ AutoPlayer::Run playRun(const Options& options, ScriptedKeySource& keys, std::ui
     AutoPlayer player(keys, seed);
     player.setMenuFrames(options.menuFrames);
     player.setTryOnLevel(options.tryOnLevel);
+    player.setRestless(options.restless);
     // The game's own diagnostic lines would drown the report.
     const StreamRedirect quiet(std::cout);
     return player.playRun(options.frames, deadline);
@@ -169,6 +206,7 @@ Tally playRuns(const Options& options, ScriptedKeySource& keys, sf::RenderTextur
         const AutoPlayer::Run run = playRun(options, keys, seed, deadline);
         tally.add(run);
         std::cout << "run " << i + 1 << " (seed " << seed << "): " << describe(run)
+                  << (options.restless ? describeRestless(run) : "")
                   << (run.cutShort ? ", cut short" : "")
                   << (run.failure.empty() ? "" : ", FAILED: " + run.failure) << '\n';
     }
@@ -213,7 +251,8 @@ int main(int argc, char** argv) {
         // What `cavecrawl --headless --replay` of the recording must print.
         std::cout << RunSummary::describe(controller, tally.total.frames) << '\n';
     }
-    std::cout << "total: runs " << tally.played << ", " << describe(tally.total) << ", failed "
+    std::cout << "total: runs " << tally.played << ", " << describe(tally.total)
+              << (options->restless ? describeRestless(tally.total) : "") << ", failed "
               << tally.failures << '\n';
     return tally.failures == 0 ? 0 : 1;
 }
