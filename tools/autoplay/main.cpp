@@ -7,6 +7,7 @@
 #include "core/FixedFrameClock.h"
 #include "core/GameController.h"
 #include "core/GenericException.h"
+#include "core/OffscreenDrawing.h"
 #include "core/RecordingFrameClock.h"
 #include "core/ReplayWriter.h"
 #include "core/ScriptedKeySource.h"
@@ -221,6 +222,8 @@ int main(int argc, char** argv) {
         std::cerr << usage;
         return 2;
     }
+    // Before the first graphics context: see OffscreenDrawing.
+    OffscreenDrawing::keepOnCallingThread();
     sf::RenderTexture target;
     if (!target.create(640, 480)) {
         std::cerr << "cavecrawl-autoplay: no graphics context (run it under a display)\n";
