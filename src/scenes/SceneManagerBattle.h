@@ -1,33 +1,38 @@
 #pragma once
 
 #include "rules/Battle.h"
+#include "rules/BattleAnimations.h"
 #include "rules/BattleEnums.h"
+#include "rules/BattleListener.h"
+#include "rules/BattleModel.h"
 #include "scenes/SceneManager.h"
 
 #include <SFML/System/Vector2.hpp>
 
-#include <functional>
 #include <memory>
 #include <vector>
 
 class DrawableNode;
 class Entity;
 class EntityNode;
-class Party;
 class PartyMember;
 class Skill;
 
-// A turn-based fight between the party's battle formation and a group of
-// enemies. Whoever's action timer runs out first acts: an enemy through its
-// AI, a party member through the command menu, the skill menu and target
-// selection with the arrow keys. The next turn waits for the running
-// animations. The battle ends when one side has nobody left standing: a
-// victory rewards the formation, a defeat asks the controller for the game
-// over.
-class SceneManagerBattle : public SceneManager, public Battle {
+// The screen of a turn-based fight between the party's battle formation and
+// a group of enemies. The fight itself is the BattleModel's: this scene
+// drives it frame by frame, reads the keys for the command menu, the skill
+// list and the target selection, and shows what the model tells it: a
+// figure for every fighter and a fireball for every hit. The next turn waits
+// for the running animations. A victory rewards the formation; a defeat asks
+// the controller for the game over. As a Battle it passes everything on to
+// its model, which is the running battle.
+class SceneManagerBattle : public SceneManager,
+                           public Battle,
+                           public BattleListener,
+                           public BattleAnimations {
 public:
     // What a chosen command does once its target is known.
-    using Action = std::function<void(BattleEnums::Target, Entity*)>;
+    using Action = BattleModel::Action;
 
     // Reads the controller's party now: its formation fights this battle.
     SceneManagerBattle(sf::RenderTarget* target, int width, int height);
@@ -36,7 +41,6 @@ public:
     // Enemies keep the order in which they were added.
     void addEnemy(std::unique_ptr<Entity> enemy);
     std::vector<Entity*> getEnemies() const override;
-    void addAnimation(Animation* animation) override;
     // Ends the current fighter's turn and closes the menus.
     void finishTurn() override;
 
@@ -48,6 +52,20 @@ public:
     Entity* getCurrentEntity() const;
     bool isSelectingTarget() const;
     Entity* getSelectedTarget() const;
+    BattleModel& getModel();
+
+    // What the model tells: the end of a turn closes the menus.
+    void onBattleEvent(const BattleEvent& event) override;
+    // The model's animations, played in this scene.
+    void play(int kind, Entity* target) override;
+    void play(int kind, const std::vector<Entity*>& targets) override;
+
+    // The rest of Battle, passed on to the model.
+    std::vector<Entity*> getParticipants() const override;
+    void showAnimation(int kind, Entity* target) override;
+    void showAnimation(int kind, const std::vector<Entity*>& targets) override;
+    int drawFromSource() override;
+    void onFighterEvent(const BattleEvent& event) override;
 
 protected:
     void onUpdate() override;
@@ -55,46 +73,27 @@ protected:
 private:
     const std::vector<PartyMember*>& getFormation() const;
     bool isInFormation(const Entity* entity) const;
-    // The formation's members in order, then the enemies.
-    std::vector<Entity*> getFighters() const;
-    bool isAnyEnemyAlive() const;
-    bool isAnyMemberAlive() const;
 
     void addFighterNode(Entity* entity);
     // Members who joined the formation after the battle began get a figure too.
     void addMissingMemberFigures();
     std::unique_ptr<DrawableNode> createMarker(Entity* entity) const;
+    EntityNode* findFigure(const Entity* entity) const;
 
     void nextTurn();
     void showCommandMenu();
+    void closeCommandMenu();
     void chooseAttack(Entity* user);
     void openSkillMenu(Entity* user);
     void chooseSkill(Entity* user, Skill* skill);
-
-    void startTargetSelection(Action action, BattleEnums::Target kind, Entity* user);
-    void preselectTarget(Entity* user);
     void updateTargetSelection();
-    // The fighters the cursor walks for the current kind; empty for group kinds.
-    std::vector<Entity*> getCursorList() const;
-    void moveCursor(bool forward);
-    void endTargetSelection();
-
-    void grantVictoryRewards();
     void forgetPartyFigures();
 
+    std::unique_ptr<BattleModel> model;
     Node* fightersLayer;
     std::vector<EntityNode*> figures;
-    Entity* currentEntity;
-    bool turnDone;
     bool ended;
-    float healthRecovery;
-    float manaRecovery;
     Party* party;
-    std::vector<std::unique_ptr<Entity>> enemies;
-    Action pendingAction;
-    Entity* selectedTarget;
-    BattleEnums::Target targetKind;
-    unsigned int selectionIndex;
     std::vector<sf::Vector2f> teamAnchors;
     std::vector<sf::Vector2f> teamSteps;
 };
