@@ -10,19 +10,61 @@
 #include "rules/Party.h"
 #include "rules/PartyMember.h"
 #include "rules/Skill.h"
+#include "rules/Truncate.h"
 #include "scenegraph/DrawableNode.h"
 #include "scenegraph/MenuNode.h"
 #include "scenes/EntityNode.h"
+#include "scenes/FloatingNumber.h"
+#include "scenes/HealthBarNode.h"
+#include "scenes/SkillMenuNode.h"
 
+#include <SFML/Graphics/ConvexShape.hpp>
 #include <SFML/Graphics/Sprite.hpp>
 
 #include <algorithm>
+#include <cmath>
 #include <iostream>
 #include <variant>
 
+namespace {
+
+// The command menu keeps to the left, so that the skill list opens beside it.
+const int commandMenuWidth = 150;
+const int skillMenuWidth = 300;
+const int menuGap = 6;
+
+// A golden arrow pointing down at the head of the fighter on turn, above
+// where the target marker shows.
+const float turnMarkerWidth = 14.f;
+const float turnMarkerHeight = 9.f;
+const float turnMarkerTop = -26.f;
+const sf::Color turnMarkerColour(255, 206, 84);
+const sf::Color turnMarkerOutline(60, 40, 0);
+
+// The health bar stands under the enemy's feet, clear of the target marker.
+const float healthBarGap = 3.f;
+// Numbers start at the middle of the figure and rise to its head, clear of
+// the turn marker over it.
+const float numberStacking = 20.f;
+
+std::unique_ptr<DrawableNode> createTurnMarker() {
+    auto* arrow = new sf::ConvexShape(3);
+    arrow->setPoint(0, sf::Vector2f(0.f, 0.f));
+    arrow->setPoint(1, sf::Vector2f(turnMarkerWidth, 0.f));
+    arrow->setPoint(2, sf::Vector2f(turnMarkerWidth / 2.f, turnMarkerHeight));
+    arrow->setFillColor(turnMarkerColour);
+    arrow->setOutlineColor(turnMarkerOutline);
+    arrow->setOutlineThickness(1.f);
+    auto marker = std::make_unique<DrawableNode>(arrow);
+    marker->setVisibility(false);
+    return marker;
+}
+
+} // namespace
+
 SceneManagerBattle::SceneManagerBattle(sf::RenderTarget* target, int width, int height)
-    : SceneManager(target, width, height), fightersLayer(nullptr), ended(false),
-      party(GameController::getInstance().getParty()) {
+    : SceneManager(target, width, height), fightersLayer(nullptr), markersLayer(nullptr),
+      turnMarker(nullptr), ended(false), party(GameController::getInstance().getParty()) {
     teamAnchors = {{50.f, 150.f}, {static_cast<float>(width - 100), 155.f}};
     teamSteps = {{40.f, 40.f}, {-40.f, 40.f}};
     model = std::make_unique<BattleModel>(party, this);
@@ -33,10 +75,15 @@ SceneManagerBattle::SceneManagerBattle(sf::RenderTarget* target, int width, int 
     });
     model->addListener(this);
     addPartyBars();
+    // The base's menu is as wide as the window; the battle's stands to the left.
+    setMenu(getGuiRoot()->addChild(std::make_unique<MenuNode>(commandMenuWidth)));
+    getMenu()->setVisibility(false);
     Node* worldRoot = setWorldRoot(std::make_unique<Node>());
     worldRoot->addChild(std::make_unique<DrawableNode>(
         new sf::Sprite(*TextureList::getTexture(TextureId::BattleBackground))));
     fightersLayer = worldRoot->addChild(std::make_unique<Node>());
+    markersLayer = worldRoot->addChild(std::make_unique<Node>());
+    turnMarker = markersLayer->addChild(createTurnMarker());
     // Last, so that animations draw over the fighters.
     worldRoot->addChild(takeAnimationLayer());
     addMissingMemberFigures();
@@ -63,6 +110,12 @@ void SceneManagerBattle::addEnemy(std::unique_ptr<Entity> enemy) {
     Entity* added = enemy.get();
     model->addEnemy(std::move(enemy));
     addFighterNode(added);
+    const float figureWidth = added->getSprite()->getLocalBounds().width;
+    const sf::FloatRect bounds = getFigureBounds(added);
+    auto bar = std::make_unique<HealthBarNode>(added);
+    bar->translate(std::floor(bounds.left + (figureWidth - HealthBarNode::width) / 2.f),
+                   bounds.top + bounds.height + healthBarGap);
+    healthBars.emplace_back(added, markersLayer->addChild(std::move(bar)));
 }
 
 std::vector<Entity*> SceneManagerBattle::getEnemies() const {
@@ -113,7 +166,16 @@ EntityNode* SceneManagerBattle::findFigure(const Entity* entity) const {
     return found != figures.end() ? *found : nullptr;
 }
 
+sf::FloatRect SceneManagerBattle::getFigureBounds(const Entity* entity) const {
+    EntityNode* figure = findFigure(entity);
+    if (figure == nullptr) {
+        return {};
+    }
+    return figure->getTransform().transformRect(figure->getEntity()->getSprite()->getLocalBounds());
+}
+
 void SceneManagerBattle::onUpdate() {
+    numbersThisFrame.clear();
     if (model->isSelectingTarget()) {
         updateTargetSelection();
         return;
@@ -164,13 +226,18 @@ void SceneManagerBattle::chooseAttack(Entity* user) {
 }
 
 void SceneManagerBattle::openSkillMenu(Entity* user) {
-    auto skillMenu = std::make_unique<MenuNode>(GameController::getInstance().getWidth());
+    auto skillMenu = std::make_unique<SkillMenuNode>(skillMenuWidth);
     skillMenu->setCancelable(true);
+    skillMenu->translate(static_cast<float>(commandMenuWidth + menuGap), 0.f);
     Localization& texts = Localization::getInstance();
     for (const auto& skill : user->getSkills()) {
         Skill* offered = skill.get();
-        skillMenu->AddOption(
-            texts.get(offered->getName()), [this, user, offered]() { chooseSkill(user, offered); },
+        // The mana the skill needs, in whole points.
+        const int cost = truncateToInt(std::ceil(offered->getCost()));
+        skillMenu->addSkill(
+            texts.get(offered->getName()),
+            texts.getFormatted("battle_menu.skill_cost", {std::to_string(cost)}),
+            [this, user, offered]() { chooseSkill(user, offered); },
             BattleModel::canPayFor(*user, *offered));
     }
     addSubMenu(std::move(skillMenu));
@@ -227,9 +294,56 @@ bool SceneManagerBattle::isFinished() {
 }
 
 void SceneManagerBattle::onBattleEvent(const BattleEvent& event) {
-    if (std::holds_alternative<BattleEvents::TurnEnds>(event)) {
+    if (const auto* turn = std::get_if<BattleEvents::TurnBegins>(&event)) {
+        markTurn(turn->fighter);
+    } else if (std::holds_alternative<BattleEvents::TurnEnds>(event)) {
         closeCommandMenu();
+    } else if (const auto* hit = std::get_if<BattleEvents::Hit>(&event)) {
+        showHit(*hit);
+    } else if (const auto* heal = std::get_if<BattleEvents::Heal>(&event)) {
+        showNumber(heal->target, "+" + std::to_string(heal->amount),
+                   FloatingNumber::healingColour());
+    } else if (const auto* fall = std::get_if<BattleEvents::FighterFalls>(&event)) {
+        if (turnMarker->isVisible() && model->getCurrentEntity() == fall->fighter) {
+            turnMarker->setVisibility(false);
+        }
+    } else if (std::holds_alternative<BattleEvents::Victory>(event)) {
+        turnMarker->setVisibility(false);
     }
+}
+
+void SceneManagerBattle::markTurn(const Entity* fighter) {
+    EntityNode* figure = findFigure(fighter);
+    if (figure == nullptr) {
+        turnMarker->setVisibility(false);
+        return;
+    }
+    const float figureWidth = figure->getEntity()->getSprite()->getLocalBounds().width;
+    sf::Transform place = figure->getTransform();
+    place.translate(std::floor((figureWidth - turnMarkerWidth) / 2.f), turnMarkerTop);
+    turnMarker->setTransform(place);
+    turnMarker->setVisibility(true);
+}
+
+void SceneManagerBattle::showHit(const BattleEvents::Hit& hit) {
+    // A hit on the fallen takes nothing, and there is no figure to show it over.
+    if (hit.amount == 0 && hit.target->isDead()) {
+        return;
+    }
+    showNumber(hit.target, std::to_string(hit.amount), FloatingNumber::colourOf(hit.type));
+}
+
+void SceneManagerBattle::showNumber(const Entity* fighter, const std::string& text,
+                                    const sf::Color& colour) {
+    if (findFigure(fighter) == nullptr) {
+        return;
+    }
+    const sf::FloatRect bounds = getFigureBounds(fighter);
+    const int stacked = numbersThisFrame[fighter]++;
+    const sf::Vector2f anchor(bounds.left + bounds.width / 2.f,
+                              bounds.top + bounds.height / 2.f -
+                                  numberStacking * static_cast<float>(stacked));
+    addAnimation(FloatingNumber::create(text, colour, anchor));
 }
 
 void SceneManagerBattle::play(int kind, Entity* target) {
@@ -274,4 +388,21 @@ Entity* SceneManagerBattle::getSelectedTarget() const {
 
 BattleModel& SceneManagerBattle::getModel() {
     return *model;
+}
+
+DrawableNode* SceneManagerBattle::getTurnMarker() {
+    return turnMarker;
+}
+
+HealthBarNode* SceneManagerBattle::getHealthBar(const Entity* enemy) const {
+    for (const auto& entry : healthBars) {
+        if (entry.first == enemy) {
+            return entry.second;
+        }
+    }
+    return nullptr;
+}
+
+std::size_t SceneManagerBattle::countNumbers() const {
+    return countAnimations(false);
 }

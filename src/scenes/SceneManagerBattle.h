@@ -9,12 +9,16 @@
 
 #include <SFML/System/Vector2.hpp>
 
+#include <map>
 #include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
 class DrawableNode;
 class Entity;
 class EntityNode;
+class HealthBarNode;
 class PartyMember;
 class Skill;
 
@@ -22,9 +26,10 @@ class Skill;
 // a group of enemies. The fight itself is the BattleModel's: this scene
 // drives it frame by frame, reads the keys for the command menu, the skill
 // list and the target selection, and shows what the model tells it: a
-// figure for every fighter and a fireball for every hit. The next turn waits
-// for the running animations. A victory rewards the formation; a defeat asks
-// the controller for the game over. As a Battle it passes everything on to
+// figure for every fighter, a fireball for every hit, a number rising over a
+// fighter for every hit and heal, a marker over the fighter on turn, health
+// bars over the enemies. The next turn waits for the fireballs only. A victory rewards the
+// formation; a defeat asks the controller for the game over. As a Battle it passes everything on to
 // its model, which is the running battle.
 class SceneManagerBattle : public SceneManager,
                            public Battle,
@@ -54,7 +59,14 @@ public:
     Entity* getSelectedTarget() const;
     BattleModel& getModel();
 
-    // What the model tells: the end of a turn closes the menus.
+    // The marker over the fighter on turn; hidden between fights.
+    DrawableNode* getTurnMarker();
+    // The enemy's health bar; null for anybody else.
+    HealthBarNode* getHealthBar(const Entity* enemy) const;
+    // How many hit and heal numbers are rising.
+    std::size_t countNumbers() const;
+
+    // What the model tells: turned into markers and numbers.
     void onBattleEvent(const BattleEvent& event) override;
     // The model's animations, played in this scene.
     void play(int kind, Entity* target) override;
@@ -79,6 +91,8 @@ private:
     void addMissingMemberFigures();
     std::unique_ptr<DrawableNode> createMarker(Entity* entity) const;
     EntityNode* findFigure(const Entity* entity) const;
+    // The fighter's sprite where its figure stands, in the world.
+    sf::FloatRect getFigureBounds(const Entity* entity) const;
 
     void nextTurn();
     void showCommandMenu();
@@ -87,13 +101,24 @@ private:
     void openSkillMenu(Entity* user);
     void chooseSkill(Entity* user, Skill* skill);
     void updateTargetSelection();
+
+    void markTurn(const Entity* fighter);
+    void showNumber(const Entity* fighter, const std::string& text, const sf::Color& colour);
+    void showHit(const BattleEvents::Hit& hit);
+
     void forgetPartyFigures();
 
     std::unique_ptr<BattleModel> model;
     Node* fightersLayer;
+    // Over the fighters, under the animations: the turn marker and health bars.
+    Node* markersLayer;
+    DrawableNode* turnMarker;
     std::vector<EntityNode*> figures;
+    std::vector<std::pair<const Entity*, HealthBarNode*>> healthBars;
     bool ended;
     Party* party;
     std::vector<sf::Vector2f> teamAnchors;
     std::vector<sf::Vector2f> teamSteps;
+    // Numbers started for each fighter in this frame, stacked one above the other.
+    std::map<const Entity*, int> numbersThisFrame;
 };
