@@ -2,6 +2,7 @@
 
 #include "core/GameController.h"
 #include "core/KeyAction.h"
+#include "core/KeyLatch.h"
 #include "core/Localization.h"
 #include "core/TextureId.h"
 #include "core/TextureList.h"
@@ -17,6 +18,7 @@
 #include "scenes/FloatingNumber.h"
 #include "scenes/HealthBarNode.h"
 #include "scenes/SkillMenuNode.h"
+#include "scenes/VictorySummary.h"
 
 #include <SFML/Graphics/ConvexShape.hpp>
 #include <SFML/Graphics/Sprite.hpp>
@@ -176,6 +178,14 @@ sf::FloatRect SceneManagerBattle::getFigureBounds(const Entity* entity) const {
 
 void SceneManagerBattle::onUpdate() {
     numbersThisFrame.clear();
+    if (summaryState == SummaryState::Open) {
+        updateVictorySummary();
+        return;
+    }
+    if (summaryState == SummaryState::Closed) {
+        // Won and told: the battle only waits to be taken off the stack.
+        return;
+    }
     if (model->isSelectingTarget()) {
         updateTargetSelection();
         return;
@@ -183,6 +193,9 @@ void SceneManagerBattle::onUpdate() {
     if (model->getCurrentEntity() == nullptr || model->isTurnDone()) {
         if (!hasAnimations()) {
             nextTurn();
+            if (model->getOutcome() == BattleModel::Outcome::Victory) {
+                openVictorySummary();
+            }
         }
         return;
     }
@@ -276,7 +289,7 @@ bool SceneManagerBattle::isFinished() {
     if (ended) {
         return true;
     }
-    if (hasAnimations()) {
+    if (hasAnimations() || summaryState == SummaryState::Open) {
         return false;
     }
     switch (model->checkEnd()) {
@@ -309,6 +322,20 @@ void SceneManagerBattle::onBattleEvent(const BattleEvent& event) {
         }
     } else if (std::holds_alternative<BattleEvents::Victory>(event)) {
         turnMarker->setVisibility(false);
+    } else if (const auto* gain = std::get_if<BattleEvents::ExperienceGained>(&event)) {
+        experienceGained = gain->amount;
+    } else if (const auto* level = std::get_if<BattleEvents::LevelUp>(&event)) {
+        const auto found =
+            std::find_if(levelsReached.begin(), levelsReached.end(),
+                         [&](const auto& entry) { return entry.first == level->member; });
+        if (found != levelsReached.end()) {
+            found->second = level->level;
+        } else {
+            levelsReached.emplace_back(level->member, level->level);
+        }
+    } else if (const auto* learned = std::get_if<BattleEvents::SkillLearned>(&event)) {
+        skillsLearned.emplace_back(learned->fighter,
+                                   Localization::getInstance().get(learned->skill->getName()));
     }
 }
 
@@ -374,6 +401,60 @@ void SceneManagerBattle::onFighterEvent(const BattleEvent& event) {
     model->onFighterEvent(event);
 }
 
+void SceneManagerBattle::openVictorySummary() {
+    model->grantVictoryRewards();
+    // The turn that began after the deciding one is nobody's to take.
+    closeCommandMenu();
+    turnMarker->setVisibility(false);
+    Localization& texts = Localization::getInstance();
+    auto shown = std::make_unique<VictorySummary>(
+        texts.get("battle_summary.title"), describeRewards(), texts.get("battle_summary.continue"),
+        getWidth(), getHeight());
+    summary = getGuiRoot()->addChild(std::move(shown));
+    summaryState = SummaryState::Open;
+}
+
+std::vector<std::string> SceneManagerBattle::describeRewards() const {
+    Localization& texts = Localization::getInstance();
+    std::vector<std::string> lines{
+        texts.getFormatted("battle_summary.experience", {std::to_string(experienceGained)})};
+    for (const PartyMember* member : getFormation()) {
+        for (const auto& reached : levelsReached) {
+            if (reached.first == member) {
+                lines.push_back(texts.getFormatted(
+                    "battle_summary.level_up", {nameOf(member), std::to_string(reached.second)}));
+            }
+        }
+        for (const auto& learned : skillsLearned) {
+            if (learned.first == member) {
+                lines.push_back(
+                    texts.getFormatted("battle_summary.skill", {nameOf(member), learned.second}));
+            }
+        }
+    }
+    return lines;
+}
+
+std::string SceneManagerBattle::nameOf(const Entity* member) const {
+    const auto& formation = getFormation();
+    const auto place = std::find(formation.begin(), formation.end(), member) - formation.begin();
+    return Localization::getInstance().getFormatted("battle_summary.member",
+                                                    {std::to_string(place + 1)});
+}
+
+// Confirm held since the deciding command must be let go first, or the
+// summary would close before anybody could read it.
+void SceneManagerBattle::updateVictorySummary() {
+    KeyLatch& keys = GameController::getInstance().getKeyLatch();
+    if (!keys.isActionHeld(KeyAction::Confirm)) {
+        summaryWaitsForRelease = false;
+    } else if (!summaryWaitsForRelease && keys.isActionTriggered(KeyAction::Confirm)) {
+        getGuiRoot()->removeChild(summary);
+        summary = nullptr;
+        summaryState = SummaryState::Closed;
+    }
+}
+
 Entity* SceneManagerBattle::getCurrentEntity() const {
     return model->getCurrentEntity();
 }
@@ -405,4 +486,8 @@ HealthBarNode* SceneManagerBattle::getHealthBar(const Entity* enemy) const {
 
 std::size_t SceneManagerBattle::countNumbers() const {
     return countAnimations(false);
+}
+
+VictorySummary* SceneManagerBattle::getVictorySummary() {
+    return summary;
 }

@@ -21,6 +21,7 @@ class EntityNode;
 class HealthBarNode;
 class PartyMember;
 class Skill;
+class VictorySummary;
 
 // The screen of a turn-based fight between the party's battle formation and
 // a group of enemies. The fight itself is the BattleModel's: this scene
@@ -28,9 +29,11 @@ class Skill;
 // list and the target selection, and shows what the model tells it: a
 // figure for every fighter, a fireball for every hit, a number rising over a
 // fighter for every hit and heal, a marker over the fighter on turn, health
-// bars over the enemies. The next turn waits for the fireballs only. A victory rewards the
-// formation; a defeat asks the controller for the game over. As a Battle it passes everything on to
-// its model, which is the running battle.
+// bars over the enemies and, after a won battle, a summary of what it
+// brought until Confirm is pressed anew. The next turn waits for the
+// fireballs only. A victory rewards the formation; a defeat asks the
+// controller for the game over. As a Battle it passes everything on to its
+// model, which is the running battle.
 class SceneManagerBattle : public SceneManager,
                            public Battle,
                            public BattleListener,
@@ -65,8 +68,10 @@ public:
     HealthBarNode* getHealthBar(const Entity* enemy) const;
     // How many hit and heal numbers are rising.
     std::size_t countNumbers() const;
+    // Null unless the victory summary is showing.
+    VictorySummary* getVictorySummary();
 
-    // What the model tells: turned into markers and numbers.
+    // What the model tells: turned into markers, numbers and the summary.
     void onBattleEvent(const BattleEvent& event) override;
     // The model's animations, played in this scene.
     void play(int kind, Entity* target) override;
@@ -83,6 +88,8 @@ protected:
     void onUpdate() override;
 
 private:
+    enum class SummaryState { NotShown, Open, Closed };
+
     const std::vector<PartyMember*>& getFormation() const;
     bool isInFormation(const Entity* entity) const;
 
@@ -106,6 +113,10 @@ private:
     void showNumber(const Entity* fighter, const std::string& text, const sf::Color& colour);
     void showHit(const BattleEvents::Hit& hit);
 
+    void openVictorySummary();
+    std::vector<std::string> describeRewards() const;
+    std::string nameOf(const Entity* member) const;
+    void updateVictorySummary();
     void forgetPartyFigures();
 
     std::unique_ptr<BattleModel> model;
@@ -121,4 +132,11 @@ private:
     std::vector<sf::Vector2f> teamSteps;
     // Numbers started for each fighter in this frame, stacked one above the other.
     std::map<const Entity*, int> numbersThisFrame;
+
+    SummaryState summaryState = SummaryState::NotShown;
+    VictorySummary* summary = nullptr;
+    bool summaryWaitsForRelease = true;
+    int experienceGained = 0;
+    std::vector<std::pair<const Entity*, int>> levelsReached;
+    std::vector<std::pair<const Entity*, std::string>> skillsLearned;
 };

@@ -1,11 +1,16 @@
 // What the battle scene shows of what the rules tell it: numbers, the turn
-// marker, the enemies' health bars and the skill list.
+// marker, the enemies' health bars, the skill list and the victory summary.
+#include "core/Localization.h"
+#include "core/Random.h"
 #include "rules/EffectFactoryList.h"
+#include "rules/Equipment.h"
+#include "rules/ItemFactory.h"
 #include "rules/Skill.h"
 #include "scenegraph/DrawableNode.h"
 #include "scenes/FloatingNumber.h"
 #include "scenes/HealthBarNode.h"
 #include "scenes/SkillMenuNode.h"
+#include "scenes/VictorySummary.h"
 #include "support/BattleSceneFixture.h"
 
 #include <gtest/gtest.h>
@@ -182,6 +187,45 @@ TEST_F(BattleViewTest, TheSkillListOpensBesideTheCommandMenuWithItsCosts) {
     const sf::Image image = drawBattle();
     EXPECT_EQ(image.getPixel(140, 36), cursor) << "the command menu shows its cursor on Skills";
     EXPECT_EQ(image.getPixel(454, 5), cursor) << "the skill list's cursor, beside it";
+}
+
+TEST_F(BattleViewTest, AWonBattleTellsWhatItBroughtUntilConfirmIsPressedAnew) {
+    PartyMember* hero = addMember(100, 100, 1000);
+    addEnemy(10, 5, 15);
+    Random::seed(7);
+    auto* blade = dynamic_cast<Equipment*>(ItemFactory::getInstance()->createEquipment(0));
+    ASSERT_NE(blade, nullptr);
+    party->addItem(blade);
+    hero->equip(0, blade);
+    const std::string skill =
+        Localization::getInstance().get(blade->getSkillsByLevel().at(1)->getName());
+    startBattle();
+    ASSERT_TRUE(runUntilCommand());
+
+    // The deciding Confirm stays down while the summary comes.
+    tap(confirm);
+    keys.press(confirm);
+    run(40);
+    VictorySummary* summary = battle->getVictorySummary();
+    ASSERT_NE(summary, nullptr);
+    const std::vector<std::string> texts = summary->getTexts();
+    ASSERT_GE(texts.size(), 5u);
+    EXPECT_EQ(texts[0], "Victory!");
+    EXPECT_EQ(texts[1], "Each member gains 15 experience");
+    EXPECT_EQ(texts[2], "Member 1 reaches level 2");
+    EXPECT_EQ(texts[3], "Member 1 learns " + skill);
+    EXPECT_EQ(texts.back(), "Space: go on");
+    EXPECT_FALSE(battle->getTurnMarker()->isVisible()) << "the battle is over";
+    EXPECT_EQ(hero->getExperience(), 15) << "rewarded before the summary shows";
+
+    keys.release(confirm);
+    run(30);
+    EXPECT_NE(battle->getVictorySummary(), nullptr) << "it waits for the player";
+    EXPECT_EQ(controller().getSceneCount(), 2);
+    tap(confirm);
+    EXPECT_EQ(controller().getSceneCount(), 1) << "the level is back";
+    EXPECT_NE(dynamic_cast<RecordingScene*>(controller().getActiveScene()), nullptr);
+    EXPECT_EQ(hero->getExperience(), 15) << "rewarded once";
 }
 
 } // namespace

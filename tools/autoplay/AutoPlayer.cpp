@@ -29,6 +29,8 @@ const float closeEnough = 4.5f;
 const long sceneFrameLimit = 60L * 600;
 // Frames the party may stand still while trying to walk before it wanders.
 const long stuckFrames = 30;
+// Frames a player takes to read what a won battle brought.
+const long summaryReadingFrames = 45;
 
 GameController& controller() {
     return GameController::getInstance();
@@ -58,7 +60,8 @@ std::vector<Equipment*> equipmentOf(const Party& party) {
 AutoPlayer::AutoPlayer(ScriptedKeySource& keys, unsigned choiceSeed)
     : keys(keys), choices(choiceSeed), phase(Phase::Starting), frame(0), lastScene(nullptr),
       sceneSince(0), battle(nullptr), releaseFrame(false), stillFrames(0), wanderFrames(0),
-      wanderKey(sf::Keyboard::Up), carriedPieces(0), menuFrames(0), tryOnLevel(0) {}
+      wanderKey(sf::Keyboard::Up), carriedPieces(0), menuFrames(0), tryOnLevel(0),
+      summaryFrames(0) {}
 
 void AutoPlayer::setMenuFrames(long frames) {
     menuFrames = frames;
@@ -113,10 +116,21 @@ void AutoPlayer::chooseKeys() {
     } else if (dynamic_cast<SceneManagerGameMenu*>(active) != nullptr) {
         // A menu visit whose keys ran out: close whatever is still open.
         tap(sf::Keyboard::Delete);
+    } else if (isReadingSummary(active)) {
+        // No key: the summary of the won battle stays until it is read.
     } else {
         // Battles, messages and the game-over screen all go on with Space.
         tap(sf::Keyboard::Space);
     }
+}
+
+bool AutoPlayer::isReadingSummary(Scene* active) {
+    auto* fight = dynamic_cast<SceneManagerBattle*>(active);
+    if (fight == nullptr || fight->getVictorySummary() == nullptr) {
+        summaryFrames = 0;
+        return false;
+    }
+    return ++summaryFrames < summaryReadingFrames;
 }
 
 void AutoPlayer::tap(sf::Keyboard::Key key) {

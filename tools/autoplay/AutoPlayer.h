@@ -18,7 +18,8 @@ class ScriptedKeySource;
 
 // Plays whole runs of the game through its real scenes, one frame at a
 // time, pressing keys as a player would: it walks to the chest and to the
-// down stairs by shortest paths, fights by attacking, opens the game menu
+// down stairs by shortest paths, fights by attacking, reads the summary of a
+// won battle for a moment before it goes on, opens the game menu
 // now and then to put on equipment, takes the up stairs now and then, and
 // quits to the main menu after the last level or after a game over.
 class AutoPlayer {
@@ -58,6 +59,8 @@ private:
     enum class Phase { Starting, Playing, Over };
 
     void chooseKeys();
+    // Counts the frames a victory summary has shown; true until it has been read.
+    bool isReadingSummary(Scene* active);
     void tap(sf::Keyboard::Key key);
     void walkDungeon(SceneManagerDungeon& level);
     void startLevelVisit(SceneManagerDungeon& level);
@@ -90,6 +93,7 @@ private:
     std::size_t carriedPieces;
     long menuFrames;
     int tryOnLevel;
+    long summaryFrames;
     // The goal cell the feet were last centred on; turning there to face the
     // chest takes a step, which must not send the party back to centre.
     std::optional<CavePath::Cell> arrivedAt;
