@@ -27,6 +27,12 @@ const float cellsIntoTheLevel = 2.f;
 // A fireball swells to three times its size in twelve frames; by the eighth
 // it has more than doubled.
 const int fireballFrames = 8;
+// Numbers rise for most of a second, the fireball that comes with them lasts
+// a fifth of one: once it is gone, the numbers stand alone until the next
+// action, which may come at the very next frame.
+const int numberFrames = 1;
+// Long enough for the recovery's numbers to rise over the party.
+const int summaryFrames = 20;
 
 template <typename Kind> Kind* as(Scene* scene) {
     return dynamic_cast<Kind*>(scene);
@@ -62,6 +68,17 @@ bool showsFireball(Scene* top) {
     return battle != nullptr && battle->hasAnimations();
 }
 
+bool showsNumbers(Scene* top) {
+    auto* battle = as<SceneManagerBattle>(top);
+    return battle != nullptr && battle->countNumbers() > 0 && !battle->hasAnimations() &&
+           battle->getVictorySummary() == nullptr;
+}
+
+bool showsVictorySummary(Scene* top) {
+    auto* battle = as<SceneManagerBattle>(top);
+    return battle != nullptr && battle->getVictorySummary() != nullptr;
+}
+
 // The piece under the cursor was free when the list opened, and the member wears it now.
 bool showsPieceTriedOn(Scene* top) {
     auto* menu = as<SceneManagerGameMenu>(top);
@@ -90,9 +107,14 @@ struct Screen {
 };
 
 const Screen screens[] = {
-    {"main-menu", showsMainMenu, 1},     {"dungeon", showsPartyInTheCave, 1},
-    {"chest", showsChestMessage, 1},     {"battle-fireball", showsFireball, fireballFrames},
-    {"equipment", showsPieceTriedOn, 1}, {"game-over", showsGameOver, 1},
+    {"main-menu", showsMainMenu, 1},
+    {"dungeon", showsPartyInTheCave, 1},
+    {"chest", showsChestMessage, 1},
+    {"battle-fireball", showsFireball, fireballFrames},
+    {"battle-numbers", showsNumbers, numberFrames},
+    {"battle-victory", showsVictorySummary, summaryFrames},
+    {"equipment", showsPieceTriedOn, 1},
+    {"game-over", showsGameOver, 1},
 };
 
 } // namespace

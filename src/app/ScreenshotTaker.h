@@ -14,8 +14,10 @@ class RenderTexture;
 // Saves one picture of each screen worth showing, the first time a played run
 // shows it: "main-menu.png", "dungeon.png" (the party a few steps into a
 // level), "chest.png" (the chest's message), "battle-fireball.png" (a fireball
-// swelling over its target), "equipment.png" (a piece being tried on in the
-// game menu) and "game-over.png".
+// swelling over its target), "battle-numbers.png" (hit numbers rising over the
+// fighters), "battle-victory.png" (the summary of a won battle),
+// "equipment.png" (a piece being tried on in the game menu) and
+// "game-over.png".
 class ScreenshotTaker {
 public:
     // Creates the folder when it is missing; a relative folder is taken from

@@ -2,25 +2,41 @@
 
 #include "core/InvalidArgumentException.h"
 
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
 #include <string>
 
 namespace {
 
+const char* const fontFile = "font/arial.ttf";
+
 // A damaged font file can still open, and then draws every letter as an empty
-// box or a dot. The game's own name must come out as real letters.
-bool drawsLetters(const sf::Font& font) {
-    const unsigned characterSize = 30;
+// box or a dot. The game's own name must come out as real letters. Asked of
+// FreeType directly rather than of sf::Font, whose glyphs need a graphics
+// context: the rules, and the tools that play them, need no display.
+bool drawsLetters(const char* path) {
+    const FT_UInt characterSize = 30;
+    FT_Library library = nullptr;
+    if (FT_Init_FreeType(&library) != 0) {
+        return false;
+    }
+    FT_Face face = nullptr;
+    bool draws = FT_New_Face(library, path, 0, &face) == 0 &&
+                 FT_Set_Pixel_Sizes(face, 0, characterSize) == 0;
     for (const char letter : std::string("Cave Crawl")) {
-        if (letter == ' ') {
+        if (!draws || letter == ' ') {
             continue;
         }
-        const sf::Glyph& glyph =
-            font.getGlyph(static_cast<sf::Uint32>(letter), characterSize, false);
-        if (glyph.advance <= 0.f || glyph.bounds.width <= 0.f || glyph.bounds.height <= 0.f) {
-            return false;
-        }
+        draws = FT_Load_Char(face, static_cast<FT_ULong>(letter), FT_LOAD_RENDER) == 0 &&
+                face->glyph->metrics.horiAdvance > 0 && face->glyph->bitmap.width > 0 &&
+                face->glyph->bitmap.rows > 0;
     }
-    return true;
+    if (face != nullptr) {
+        FT_Done_Face(face);
+    }
+    FT_Done_FreeType(library);
+    return draws;
 }
 
 } // namespace
@@ -32,7 +48,7 @@ Configuration& Configuration::getInstance() {
 }
 
 Configuration::Configuration() {
-    if (!font.loadFromFile("font/arial.ttf") || !drawsLetters(font)) {
+    if (!font.loadFromFile(fontFile) || !drawsLetters(fontFile)) {
         throw InvalidArgumentException("Could not load font!");
     }
     keys = {sf::Keyboard::Up,   sf::Keyboard::Down,  sf::Keyboard::Right,

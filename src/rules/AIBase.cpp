@@ -1,9 +1,8 @@
 #include "rules/AIBase.h"
 
 #include "core/InvalidArgumentException.h"
-#include "core/Random.h"
-#include "rules/Entity.h"
 #include "rules/Battle.h"
+#include "rules/Entity.h"
 
 #include <string>
 #include <vector>
@@ -25,7 +24,7 @@ Entity* AIBase::findRandomEntity(int teamId, bool otherTeams) {
                                        (otherTeams ? "without" : "with") +
                                        " TeamId: " + std::to_string(teamId));
     }
-    return qualifying[static_cast<std::size_t>(Random::next()) % qualifying.size()];
+    return qualifying[static_cast<std::size_t>(Battle::drawRandom()) % qualifying.size()];
 }
 
 Entity* AIBase::getOwner() {

@@ -16,9 +16,10 @@ public:
     virtual void act() = 0;
 
     // A random living entity of the battle: of another team than teamId when
-    // otherTeams is set, else of that team. Candidates are the active battle's
-    // enemies, then the party's formation. Never null: throws
-    // InvalidArgumentException when nobody qualifies.
+    // otherTeams is set, else of that team. Candidates are the running
+    // battle's enemies, then its formation; the draw comes from the battle's
+    // source. Never null: throws InvalidArgumentException when nobody
+    // qualifies (also when no battle runs).
     Entity* findRandomEntity(int teamId, bool otherTeams);
 
 protected:

@@ -1,6 +1,6 @@
 #include "rules/AIRandom.h"
 
-#include "core/Random.h"
+#include "rules/Battle.h"
 #include "rules/Entity.h"
 #include "rules/Skill.h"
 
@@ -13,7 +13,7 @@ AIRandom::~AIRandom() = default;
 void AIRandom::act() {
     Entity* owner = getOwner();
     const std::size_t skillCount = owner->getSkills().size();
-    const std::size_t choice = static_cast<std::size_t>(Random::next()) % (skillCount + 1);
+    const std::size_t choice = static_cast<std::size_t>(Battle::drawRandom()) % (skillCount + 1);
     if (choice == skillCount) {
         owner->basicAttack(findRandomEntity(owner->getTeamId(), true));
         return;

@@ -1,24 +1,55 @@
 #include "rules/Battle.h"
 
-#include "core/GameController.h"
-#include "core/Scene.h"
-#include "rules/Party.h"
-#include "rules/PartyMember.h"
+#include "core/Random.h"
+
+namespace {
+
+Battle* running = nullptr;
+
+} // namespace
 
 Battle* Battle::getActive() {
-    return dynamic_cast<Battle*>(GameController::getInstance().getActiveScene());
+    return running;
 }
 
 std::vector<Entity*> Battle::getActiveParticipants() {
-    std::vector<Entity*> participants;
-    if (Battle* battle = getActive()) {
-        participants = battle->getEnemies();
-    }
-    if (Party* party = GameController::getInstance().getParty()) {
-        const auto& formation = party->getFormation();
-        participants.insert(participants.end(), formation.begin(), formation.end());
-    }
-    return participants;
+    return running != nullptr ? running->getParticipants() : std::vector<Entity*>();
 }
 
-Battle::~Battle() = default;
+int Battle::drawRandom() {
+    return running != nullptr ? running->drawFromSource() : Random::next();
+}
+
+void Battle::report(const BattleEvent& event) {
+    if (running != nullptr) {
+        running->onFighterEvent(event);
+    }
+}
+
+Battle::Battle() : previous(nullptr) {}
+
+Battle::~Battle() {
+    stopRunning(this);
+}
+
+void Battle::startRunning(Battle* battle) {
+    battle->previous = running;
+    running = battle;
+}
+
+void Battle::stopRunning(Battle* battle) {
+    if (running == battle) {
+        running = battle->previous;
+        battle->previous = nullptr;
+        return;
+    }
+    // An older battle stops first: the one that started after it now follows
+    // the one that ran before it.
+    for (Battle* later = running; later != nullptr; later = later->previous) {
+        if (later->previous == battle) {
+            later->previous = battle->previous;
+            battle->previous = nullptr;
+            return;
+        }
+    }
+}

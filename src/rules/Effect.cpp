@@ -2,7 +2,6 @@
 
 #include "core/Localization.h"
 #include "rules/StrengthCalculation.h"
-#include "rules/AnimationFactory.h"
 #include "rules/Battle.h"
 
 #include <memory>
@@ -25,7 +24,7 @@ void Effect::apply(Entity* user, std::vector<Entity*>* targets) {
 
     // Only a battle shows animations; elsewhere none is made at all.
     if (Battle* battle = Battle::getActive()) {
-        battle->addAnimation(AnimationFactory::createAnimation(animationKind, *reached));
+        battle->showAnimation(animationKind, *reached);
     }
 }
 

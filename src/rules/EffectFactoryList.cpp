@@ -37,38 +37,41 @@ void healing(Values values, Entity*, Targets targets) {
     }
 }
 
-// Each target gets its own effect, lasting the first value in turns.
-void attachTimed(Values values, Targets targets,
+// Each target gets its own effect of the kind, lasting the first value in turns.
+void attachTimed(int kind, Values values, Targets targets,
                  const std::function<void(PassiveEffect&)>& installModifier) {
     for (Entity* target : *targets) {
         auto* effect = new PassiveEffect(target, truncateToInt(values->at(0)), false);
+        effect->setKind(kind);
         installModifier(*effect);
         target->addPassiveEffect(effect);
     }
 }
 
 // Each target gets its own effect that scales one attribute by factor.
-void attachAttributeScale(BattleEnums::Attribute attribute, float factor, Values values,
+void attachAttributeScale(int kind, BattleEnums::Attribute attribute, float factor, Values values,
                           Targets targets) {
-    attachTimed(values, targets, [attribute, factor](PassiveEffect& effect) {
+    attachTimed(kind, values, targets, [attribute, factor](PassiveEffect& effect) {
         effect.setAttributeModifier([attribute, factor](float value, BattleEnums::Attribute a) {
             return a == attribute ? value * factor : value;
         });
     });
 }
 
-void attributeMultiplier(BattleEnums::Attribute attribute, Values values, Entity*,
+void attributeMultiplier(int kind, BattleEnums::Attribute attribute, Values values, Entity*,
                          Targets targets) {
-    attachAttributeScale(attribute, values->at(1) + 1.0f, values, targets);
+    attachAttributeScale(kind, attribute, values->at(1) + 1.0f, values, targets);
 }
 
-void attributeDivider(BattleEnums::Attribute attribute, Values values, Entity*, Targets targets) {
-    attachAttributeScale(attribute, 1.0f / values->at(1), values, targets);
+void attributeDivider(int kind, BattleEnums::Attribute attribute, Values values, Entity*,
+                      Targets targets) {
+    attachAttributeScale(kind, attribute, 1.0f / values->at(1), values, targets);
 }
 
-void damageFactorAdder(BattleEnums::AttackType type, Values values, Entity*, Targets targets) {
+void damageFactorAdder(int kind, BattleEnums::AttackType type, Values values, Entity*,
+                       Targets targets) {
     const float added = values->at(1);
-    attachTimed(values, targets, [type, added](PassiveEffect& effect) {
+    attachTimed(kind, values, targets, [type, added](PassiveEffect& effect) {
         effect.setDamageFactorModifier([type, added](float factor, BattleEnums::AttackType t) {
             return t == type ? factor + added : factor;
         });
@@ -81,6 +84,16 @@ EffectFunction* bindArgument(void (*function)(Bound, Values, Entity*, Targets), 
     return new EffectFunction([function, bound](Values values, Entity* user, Targets targets) {
         function(bound, values, user, targets);
     });
+}
+
+// The same for a timed kind, which also names the effects it makes.
+template <typename Bound>
+EffectFunction* bindTimedKind(void (*function)(int, Bound, Values, Entity*, Targets), int kind,
+                              Bound bound) {
+    return new EffectFunction(
+        [function, kind, bound](Values values, Entity* user, Targets targets) {
+            function(kind, bound, values, user, targets);
+        });
 }
 
 void configure(EffectFactory* factory, const std::vector<int>& attackTypes,
@@ -155,7 +168,7 @@ void EffectFactoryList::addAttributeKinds(const std::vector<AttributeKind>& kind
                                           AttributeFunction function, float minMagnitude,
                                           float maxMagnitude) {
     for (const AttributeKind& kind : kinds) {
-        EffectFactory* factory = add(bindArgument(function, kind.attribute), kind.id);
+        EffectFactory* factory = add(bindTimedKind(function, kind.id, kind.attribute), kind.id);
         setTimedRanges(factory, minMagnitude, maxMagnitude);
         configure(factory, kind.attackTypes, kind.effectTypes);
     }
@@ -176,7 +189,8 @@ void EffectFactoryList::addDamageFactorKinds() {
     const std::pair<int, AttackType> kinds[] = {
         {151, Physical}, {152, Element2}, {153, Element4}, {154, Element3}, {155, Element1}};
     for (const auto& kind : kinds) {
-        EffectFactory* factory = add(bindArgument(damageFactorAdder, kind.second), kind.first);
+        EffectFactory* factory =
+            add(bindTimedKind(damageFactorAdder, kind.first, kind.second), kind.first);
         setTimedRanges(factory, 0.05f, 3.0f);
         configure(factory, {kind.second}, {Strengthen, StrengthenDefense});
     }

@@ -27,8 +27,9 @@ public:
 
 private:
     struct AttributeKind;
-    using AttributeFunction = void (*)(BattleEnums::Attribute, const std::vector<float>*, Entity*,
-                                       std::vector<Entity*>*);
+    // The first argument is the kind's id, which names the effects it makes.
+    using AttributeFunction = void (*)(int, BattleEnums::Attribute, const std::vector<float>*,
+                                       Entity*, std::vector<Entity*>*);
 
     EffectFactoryList();
 

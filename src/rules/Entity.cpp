@@ -2,13 +2,37 @@
 
 #include "core/TextureList.h"
 #include "rules/AIRandom.h"
-#include "rules/AnimationFactory.h"
 #include "rules/Battle.h"
+#include "rules/PassiveEffect.h"
 #include "rules/Skill.h"
 #include "rules/Truncate.h"
 
 #include <algorithm>
 #include <cmath>
+
+namespace {
+
+// The element an attack carries, for whoever shows or sounds the hit.
+BattleEnums::AttackType mainTypeOf(const Attack& attack) {
+    for (BattleEnums::AttackType type : attack.attackTypes) {
+        if (type != BattleEnums::Physical) {
+            return type;
+        }
+    }
+    return BattleEnums::Physical;
+}
+
+int kindOf(const IPassiveEffect& effect) {
+    const auto* timed = dynamic_cast<const PassiveEffect*>(&effect);
+    return timed != nullptr ? timed->getKind() : 0;
+}
+
+int turnsOf(const IPassiveEffect& effect) {
+    const auto* timed = dynamic_cast<const PassiveEffect*>(&effect);
+    return timed != nullptr ? timed->getRemainingDuration() : 0;
+}
+
+} // namespace
 
 Entity::Entity(int experienceReward)
     : experienceReward(experienceReward), health(0), mana(0), actionTimer(1.0f),
@@ -90,7 +114,9 @@ void Entity::heal(int amount) {
     }
     // In 64 bits, so that a large amount cannot overflow on its way to the cap.
     const long long raised = static_cast<long long>(health) + amount;
+    const int before = health;
     health = static_cast<int>(std::min<long long>(raised, getAttribute(BattleEnums::MaxHealth)));
+    Battle::report(BattleEvents::Heal{this, std::max(health - before, 0)});
 }
 
 void Entity::restoreMana(int amount) {
@@ -137,11 +163,16 @@ void Entity::receiveAttack(Attack& attack, Entity* attacker) {
     // Decided in floating point: against defense 0 the damage is infinite.
     // A remainder below 1 truncates to 0 or less.
     const float remaining = static_cast<float>(health) - damage;
-    if (remaining < 1.0f) {
-        health = 0;
+    const int before = health;
+    const bool wasStanding = !isDead();
+    health = remaining < 1.0f ? 0 : truncateToInt(remaining);
+    Battle::report(BattleEvents::Hit{this, attacker, std::max(before - health, 0),
+                                     mainTypeOf(attack), attack.physical});
+    if (health == 0) {
+        if (wasStanding) {
+            Battle::report(BattleEvents::FighterFalls{this});
+        }
         onDeath();
-    } else {
-        health = truncateToInt(remaining);
     }
 }
 
@@ -154,7 +185,7 @@ void Entity::attack(Entity* target, Attack& attack) {
 
 void Entity::basicAttack(Entity* target) {
     if (Battle* battle = Battle::getActive()) {
-        battle->addAnimation(AnimationFactory::createAnimation(0, target));
+        battle->showAnimation(0, target);
     }
     Attack plain(getAttribute(BattleEnums::Strength), true);
     attack(target, plain);
@@ -162,10 +193,12 @@ void Entity::basicAttack(Entity* target) {
 
 void Entity::addSkill(Skill* skill) {
     skills.emplace_back(skill);
+    Battle::report(BattleEvents::SkillLearned{this, skill});
 }
 
 void Entity::addSkill(std::shared_ptr<Skill> skill) {
     skills.push_back(std::move(skill));
+    Battle::report(BattleEvents::SkillLearned{this, skills.back().get()});
 }
 
 const std::vector<std::shared_ptr<Skill>>& Entity::getSkills() const {
@@ -176,6 +209,7 @@ void Entity::addPassiveEffect(IPassiveEffect* effect) {
     // A multimap inserts at the end of the range of equal keys.
     passiveEffects.emplace(effect->getPriority(), std::unique_ptr<IPassiveEffect>(effect));
     effect->onAdded();
+    Battle::report(BattleEvents::EffectApplied{this, effect, kindOf(*effect), turnsOf(*effect)});
 }
 
 const Entity::PassiveEffects& Entity::getPassiveEffects() const {
@@ -195,7 +229,7 @@ void Entity::endTurn() {
     actionTimer += 1.0f;
     for (auto it = passiveEffects.begin(); it != passiveEffects.end();) {
         it->second->onTurnEnd();
-        it = it->second->isActive() ? std::next(it) : passiveEffects.erase(it);
+        it = it->second->isActive() ? std::next(it) : erasePassiveEffect(it);
     }
 }
 
@@ -203,10 +237,14 @@ void Entity::takeAITurn(Battle* battle) {
     if (isPlayerControlled()) {
         return;
     }
-    ai->act();
+    letAIAct();
     if (battle != nullptr) {
         battle->finishTurn();
     }
+}
+
+void Entity::letAIAct() {
+    ai->act();
 }
 
 int Entity::getTeamId() const {
@@ -277,6 +315,12 @@ IPassiveEffect* Entity::removePassiveEffect(IPassiveEffect* effect) {
 
 void Entity::deletePassiveEffectsIf(const std::function<bool(IPassiveEffect&)>& predicate) {
     for (auto it = passiveEffects.begin(); it != passiveEffects.end();) {
-        it = predicate(*it->second) ? passiveEffects.erase(it) : std::next(it);
+        it = predicate(*it->second) ? erasePassiveEffect(it) : std::next(it);
     }
+}
+
+Entity::PassiveEffects::iterator Entity::erasePassiveEffect(PassiveEffects::iterator entry) {
+    const IPassiveEffect& effect = *entry->second;
+    Battle::report(BattleEvents::EffectEnded{this, &effect, kindOf(effect)});
+    return passiveEffects.erase(entry);
 }

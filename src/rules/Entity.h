@@ -81,6 +81,9 @@ public:
     void endTurn();
     // An AI-driven entity acts and the battle finishes its turn.
     void takeAITurn(Battle* battle);
+    // The entity's AI chooses and carries out an action, whoever controls the
+    // entity: the battle simulator lets it fight for the party too.
+    void letAIAct();
 
     int getTeamId() const;
     void setTeamId(int id);
@@ -108,6 +111,8 @@ protected:
 
 private:
     void loadTexture();
+    // Destroys the effect after telling the battle; returns the entry after it.
+    PassiveEffects::iterator erasePassiveEffect(PassiveEffects::iterator entry);
 
     std::vector<std::shared_ptr<Skill>> skills;
     PassiveEffects passiveEffects;

@@ -1,6 +1,7 @@
 #include "rules/PartyMember.h"
 
 #include "core/GameController.h"
+#include "rules/Battle.h"
 #include "rules/CharacterClass.h"
 #include "rules/Equipment.h"
 #include "rules/Party.h"
@@ -76,6 +77,7 @@ void PartyMember::levelUp() {
             addToBaseAttribute(attribute, increase);
         }
     }
+    Battle::report(BattleEvents::LevelUp{this, level});
 }
 
 // A normal variate of standard deviation 0.5 by the polar method, from two

@@ -1,8 +1,8 @@
 #include "rules/PassiveEffect.h"
 
 PassiveEffect::PassiveEffect(Entity* owner, int duration, bool outlastsBattle)
-    : owner(owner), priority(timedPriority), remainingDuration(duration), outlasts(outlastsBattle) {
-}
+    : owner(owner), priority(timedPriority), remainingDuration(duration), outlasts(outlastsBattle),
+      kind(0) {}
 
 PassiveEffect::~PassiveEffect() = default;
 
@@ -20,6 +20,14 @@ Entity* PassiveEffect::getOwner() const {
 
 int PassiveEffect::getRemainingDuration() const {
     return remainingDuration;
+}
+
+void PassiveEffect::setKind(int newKind) {
+    kind = newKind;
+}
+
+int PassiveEffect::getKind() const {
+    return kind;
 }
 
 void PassiveEffect::onTurnEnd() {

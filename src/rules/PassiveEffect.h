@@ -27,6 +27,10 @@ public:
     void setAttributeModifier(AttributeModifier modifier);
     Entity* getOwner() const;
     int getRemainingDuration() const;
+    // The effect kind (catalogue id) that made it, for those who name or
+    // sound it; 0 until set.
+    void setKind(int kind);
+    int getKind() const;
 
     void onTurnEnd() override;
     float modifyDamageFactor(float factor, BattleEnums::AttackType type) override;
@@ -44,6 +48,7 @@ private:
     int priority;
     int remainingDuration;
     bool outlasts;
+    int kind;
     DamageFactorModifier damageFactorModifier;
     AttributeModifier attributeModifier;
 };

@@ -33,7 +33,7 @@ public:
     // kind reaches; does nothing when the user cannot pay. A single-target
     // kind needs a chosen entity: without one it throws
     // InvalidArgumentException, the mana already paid. Group kinds reach the
-    // active battle's enemies and the party's formation, the dead included.
+    // running battle's enemies and its formation, the dead included.
     void use(Entity* user, BattleEnums::Target kind, Entity* chosen);
 
 private:

@@ -1,6 +1,7 @@
 #include "scenegraph/Animation.h"
 
-Animation::Animation(float duration) : elapsed(0.f), duration(duration), layer(nullptr) {}
+Animation::Animation(float duration)
+    : elapsed(0.f), duration(duration), awaited(true), layer(nullptr) {}
 
 Animation::~Animation() {
     // A part can still be running here: a frame that lands exactly on the end
@@ -32,4 +33,12 @@ void Animation::update(float dt) {
 
 bool Animation::isFinished() const {
     return elapsed >= duration;
+}
+
+void Animation::setAwaited(bool isAwaited) {
+    awaited = isAwaited;
+}
+
+bool Animation::isAwaited() const {
+    return awaited;
 }

@@ -8,7 +8,9 @@
 
 // A short, timed battle effect: a clock with a fixed duration that drives its
 // parts. The scene it runs in advances it once per frame and deletes it once
-// it is finished.
+// it is finished. A scene waits for its animations before it goes on (the
+// battle's next turn waits for the fireball), unless one is set not to be
+// awaited: a number floating up over a fighter holds nobody up.
 class Animation {
 public:
     explicit Animation(float duration);
@@ -22,10 +24,14 @@ public:
     void setLayer(Node* layer);
     void update(float dt);
     bool isFinished() const;
+    // True unless set otherwise.
+    void setAwaited(bool awaited);
+    bool isAwaited() const;
 
 private:
     float elapsed;
     float duration;
+    bool awaited;
     Node* layer;
     std::vector<std::unique_ptr<AnimationPart>> parts;
 };

@@ -6,6 +6,7 @@
 
 #include <SFML/Graphics/View.hpp>
 
+#include <algorithm>
 #include <cmath>
 
 SceneManager::SceneManager(sf::RenderTarget* target, int width, int height)
@@ -104,7 +105,14 @@ void SceneManager::addAnimation(Animation* animation) {
 }
 
 bool SceneManager::hasAnimations() const {
-    return !animations.empty();
+    return countAnimations(true) > 0;
+}
+
+std::size_t SceneManager::countAnimations(bool awaited) const {
+    return static_cast<std::size_t>(
+        std::count_if(animations.begin(), animations.end(), [awaited](const auto& animation) {
+            return animation->isAwaited() == awaited;
+        }));
 }
 
 Node* SceneManager::getAnimationLayer() {

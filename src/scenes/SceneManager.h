@@ -8,6 +8,7 @@
 #include <SFML/Graphics/RenderTarget.hpp>
 #include <SFML/System/Vector2.hpp>
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -42,8 +43,11 @@ public:
     // Takes ownership of the animation, which draws into the scene's animation
     // layer; a null animation is ignored.
     void addAnimation(Animation* animation);
-    // Whether any animation is still running in the scene.
+    // Whether an animation the scene waits for is still running; those that
+    // are not awaited do not count.
     bool hasAnimations() const;
+    // How many animations run, of those awaited or of the others.
+    std::size_t countAnimations(bool awaited) const;
     // Where animation parts put their sprites.
     Node* getAnimationLayer();
     // One row of health and mana bars along the bottom, a place for each

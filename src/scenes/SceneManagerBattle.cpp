@@ -2,9 +2,11 @@
 
 #include "core/GameController.h"
 #include "core/KeyAction.h"
+#include "core/KeyLatch.h"
 #include "core/Localization.h"
 #include "core/TextureId.h"
 #include "core/TextureList.h"
+#include "rules/AnimationFactory.h"
 #include "rules/Entity.h"
 #include "rules/Party.h"
 #include "rules/PartyMember.h"
@@ -13,58 +15,91 @@
 #include "scenegraph/DrawableNode.h"
 #include "scenegraph/MenuNode.h"
 #include "scenes/EntityNode.h"
+#include "scenes/FloatingNumber.h"
+#include "scenes/HealthBarNode.h"
+#include "scenes/SkillMenuNode.h"
+#include "scenes/VictorySummary.h"
 
+#include <SFML/Graphics/ConvexShape.hpp>
 #include <SFML/Graphics/Sprite.hpp>
 
 #include <algorithm>
 #include <cmath>
 #include <iostream>
+#include <variant>
 
 namespace {
 
-// More than any battle has fighters on a side: the search gives up after a
-// full round even when nobody can be targeted.
-const int cursorTries = 101;
+// The command menu keeps to the left, so that the skill list opens beside it.
+const int commandMenuWidth = 150;
+const int skillMenuWidth = 300;
+const int menuGap = 6;
 
-bool isAlive(const Entity* entity) {
-    return !entity->isDead();
-}
+// A golden arrow pointing down at the head of the fighter on turn, above
+// where the target marker shows.
+const float turnMarkerWidth = 14.f;
+const float turnMarkerHeight = 9.f;
+const float turnMarkerTop = -26.f;
+const sf::Color turnMarkerColour(255, 206, 84);
+const sf::Color turnMarkerOutline(60, 40, 0);
 
-bool isSingleTarget(BattleEnums::Target kind) {
-    return kind == BattleEnums::SingleAlly || kind == BattleEnums::SingleEnemy ||
-           kind == BattleEnums::Self;
+// The health bar stands under the enemy's feet, clear of the target marker.
+const float healthBarGap = 3.f;
+// Numbers start at the middle of the figure and rise to its head, clear of
+// the turn marker over it.
+const float numberStacking = 20.f;
+
+std::unique_ptr<DrawableNode> createTurnMarker() {
+    auto* arrow = new sf::ConvexShape(3);
+    arrow->setPoint(0, sf::Vector2f(0.f, 0.f));
+    arrow->setPoint(1, sf::Vector2f(turnMarkerWidth, 0.f));
+    arrow->setPoint(2, sf::Vector2f(turnMarkerWidth / 2.f, turnMarkerHeight));
+    arrow->setFillColor(turnMarkerColour);
+    arrow->setOutlineColor(turnMarkerOutline);
+    arrow->setOutlineThickness(1.f);
+    auto marker = std::make_unique<DrawableNode>(arrow);
+    marker->setVisibility(false);
+    return marker;
 }
 
 } // namespace
 
 SceneManagerBattle::SceneManagerBattle(sf::RenderTarget* target, int width, int height)
-    : SceneManager(target, width, height), fightersLayer(nullptr), currentEntity(nullptr),
-      turnDone(false), ended(false), healthRecovery(0.25f), manaRecovery(0.25f),
-      party(GameController::getInstance().getParty()), selectedTarget(nullptr),
-      targetKind(BattleEnums::NoTarget),
-      selectionIndex(0), teamAnchors{{50.f, 150.f}, {static_cast<float>(width - 100), 155.f}},
-      teamSteps{{40.f, 40.f}, {-40.f, 40.f}} {
+    : SceneManager(target, width, height), fightersLayer(nullptr), markersLayer(nullptr),
+      turnMarker(nullptr), ended(false), party(GameController::getInstance().getParty()) {
+    teamAnchors = {{50.f, 150.f}, {static_cast<float>(width - 100), 155.f}};
+    teamSteps = {{40.f, 40.f}, {-40.f, 40.f}};
+    model = std::make_unique<BattleModel>(party, this);
+    // A party replaced while the battle is on (only tests do it) took its
+    // members with it: the battle goes on without a formation.
+    model->setPartyLookup([fighting = party]() -> Party* {
+        return GameController::getInstance().getParty() == fighting ? fighting : nullptr;
+    });
+    model->addListener(this);
     addPartyBars();
+    // The base's menu is as wide as the window; the battle's stands to the left.
+    setMenu(getGuiRoot()->addChild(std::make_unique<MenuNode>(commandMenuWidth)));
+    getMenu()->setVisibility(false);
     Node* worldRoot = setWorldRoot(std::make_unique<Node>());
     worldRoot->addChild(std::make_unique<DrawableNode>(
         new sf::Sprite(*TextureList::getTexture(TextureId::BattleBackground))));
     fightersLayer = worldRoot->addChild(std::make_unique<Node>());
+    markersLayer = worldRoot->addChild(std::make_unique<Node>());
+    turnMarker = markersLayer->addChild(createTurnMarker());
     // Last, so that animations draw over the fighters.
     worldRoot->addChild(takeAnimationLayer());
     addMissingMemberFigures();
 }
 
 SceneManagerBattle::~SceneManagerBattle() {
+    model->removeListener(this);
     forgetPartyFigures();
 }
 
 // The party outlives the battle; its members must not keep pointing at
 // figures that go with this scene; the fallen stay in the formation. A party
-// replaced meanwhile took its members with it.
+// replaced meanwhile took its members with it (and the formation is empty).
 void SceneManagerBattle::forgetPartyFigures() {
-    if (party == nullptr || party != GameController::getInstance().getParty()) {
-        return;
-    }
     for (EntityNode* figure : figures) {
         Entity* entity = figure->getEntity();
         if (isInFormation(entity) && entity->getNode() == figure) {
@@ -75,49 +110,26 @@ void SceneManagerBattle::forgetPartyFigures() {
 
 void SceneManagerBattle::addEnemy(std::unique_ptr<Entity> enemy) {
     Entity* added = enemy.get();
-    enemies.push_back(std::move(enemy));
+    model->addEnemy(std::move(enemy));
     addFighterNode(added);
+    const float figureWidth = added->getSprite()->getLocalBounds().width;
+    const sf::FloatRect bounds = getFigureBounds(added);
+    auto bar = std::make_unique<HealthBarNode>(added);
+    bar->translate(std::floor(bounds.left + (figureWidth - HealthBarNode::width) / 2.f),
+                   bounds.top + bounds.height + healthBarGap);
+    healthBars.emplace_back(added, markersLayer->addChild(std::move(bar)));
 }
 
 std::vector<Entity*> SceneManagerBattle::getEnemies() const {
-    std::vector<Entity*> list;
-    for (const auto& enemy : enemies) {
-        list.push_back(enemy.get());
-    }
-    return list;
-}
-
-void SceneManagerBattle::addAnimation(Animation* animation) {
-    SceneManager::addAnimation(animation);
+    return model->getEnemies();
 }
 
 const std::vector<PartyMember*>& SceneManagerBattle::getFormation() const {
-    static const std::vector<PartyMember*> nobody;
-    return party != nullptr ? party->getFormation() : nobody;
+    return model->getFormation();
 }
 
 bool SceneManagerBattle::isInFormation(const Entity* entity) const {
-    const auto& formation = getFormation();
-    return std::find(formation.begin(), formation.end(), entity) != formation.end();
-}
-
-std::vector<Entity*> SceneManagerBattle::getFighters() const {
-    const auto& formation = getFormation();
-    std::vector<Entity*> fighters(formation.begin(), formation.end());
-    for (const auto& enemy : enemies) {
-        fighters.push_back(enemy.get());
-    }
-    return fighters;
-}
-
-bool SceneManagerBattle::isAnyEnemyAlive() const {
-    return std::any_of(enemies.begin(), enemies.end(),
-                       [](const auto& enemy) { return isAlive(enemy.get()); });
-}
-
-bool SceneManagerBattle::isAnyMemberAlive() const {
-    const auto& formation = getFormation();
-    return std::any_of(formation.begin(), formation.end(), isAlive);
+    return model->isInFormation(entity);
 }
 
 std::unique_ptr<DrawableNode> SceneManagerBattle::createMarker(Entity* entity) const {
@@ -144,57 +156,60 @@ void SceneManagerBattle::addFighterNode(Entity* entity) {
 
 void SceneManagerBattle::addMissingMemberFigures() {
     for (PartyMember* member : getFormation()) {
-        const bool shown = std::any_of(figures.begin(), figures.end(), [member](EntityNode* f) {
-            return f->getEntity() == member;
-        });
-        if (!shown) {
+        if (findFigure(member) == nullptr) {
             addFighterNode(member);
         }
     }
 }
 
+EntityNode* SceneManagerBattle::findFigure(const Entity* entity) const {
+    const auto found = std::find_if(figures.begin(), figures.end(),
+                                    [entity](EntityNode* f) { return f->getEntity() == entity; });
+    return found != figures.end() ? *found : nullptr;
+}
+
+sf::FloatRect SceneManagerBattle::getFigureBounds(const Entity* entity) const {
+    EntityNode* figure = findFigure(entity);
+    if (figure == nullptr) {
+        return {};
+    }
+    return figure->getTransform().transformRect(figure->getEntity()->getSprite()->getLocalBounds());
+}
+
 void SceneManagerBattle::onUpdate() {
-    if (pendingAction) {
+    numbersThisFrame.clear();
+    if (summaryState == SummaryState::Open) {
+        updateVictorySummary();
+        return;
+    }
+    if (summaryState == SummaryState::Closed) {
+        // Won and told: the battle only waits to be taken off the stack.
+        return;
+    }
+    if (model->isSelectingTarget()) {
         updateTargetSelection();
         return;
     }
-    if (currentEntity == nullptr || turnDone) {
+    if (model->getCurrentEntity() == nullptr || model->isTurnDone()) {
         if (!hasAnimations()) {
             nextTurn();
+            if (model->getOutcome() == BattleModel::Outcome::Victory) {
+                openVictorySummary();
+            }
         }
         return;
     }
-    currentEntity->takeAITurn(this);
-    if (!turnDone && currentEntity->isPlayerControlled()) {
+    model->takeAITurn();
+    Entity* current = model->getCurrentEntity();
+    if (!model->isTurnDone() && current->isPlayerControlled()) {
         getMenu()->handleInput();
     }
 }
 
 void SceneManagerBattle::nextTurn() {
-    turnDone = false;
     addMissingMemberFigures();
-    Entity* next = nullptr;
-    for (Entity* fighter : getFighters()) {
-        // Strictly smaller: on a tie the fighter met first keeps the turn.
-        if (isAlive(fighter) &&
-            (next == nullptr || fighter->getTimeToTurn() < next->getTimeToTurn())) {
-            next = fighter;
-        }
-    }
-    // Nobody standing: no turn, and nobody left on turn to act.
-    currentEntity = next;
-    if (next == nullptr) {
-        return;
-    }
-    const float time = next->getTimeToTurn();
-    // Only when every living fighter has no speed is the time infinite;
-    // advancing by it would spoil every timer.
-    if (std::isfinite(time)) {
-        for (Entity* fighter : getFighters()) {
-            fighter->advanceTime(time);
-        }
-    }
-    if (currentEntity->isPlayerControlled()) {
+    Entity* current = model->nextTurn();
+    if (current != nullptr && current->isPlayerControlled()) {
         showCommandMenu();
     }
 }
@@ -202,7 +217,7 @@ void SceneManagerBattle::nextTurn() {
 void SceneManagerBattle::showCommandMenu() {
     MenuNode* menu = getMenu();
     Localization& texts = Localization::getInstance();
-    Entity* user = currentEntity;
+    Entity* user = model->getCurrentEntity();
     menu->clear();
     menu->AddOption(
         texts.get("battle_menu.attack"), [this, user]() { chooseAttack(user); }, true);
@@ -212,209 +227,267 @@ void SceneManagerBattle::showCommandMenu() {
     menu->setVisibility(true);
 }
 
+void SceneManagerBattle::closeCommandMenu() {
+    MenuNode* menu = getMenu();
+    // Also deletes an open skill menu.
+    menu->clear();
+    menu->setVisibility(false);
+}
+
 void SceneManagerBattle::chooseAttack(Entity* user) {
-    startTargetSelection(
-        [this, user](BattleEnums::Target, Entity* target) {
-            user->basicAttack(target);
-            finishTurn();
-        },
-        BattleEnums::SingleEnemy, user);
+    model->chooseAttack(user);
 }
 
 void SceneManagerBattle::openSkillMenu(Entity* user) {
-    auto skillMenu = std::make_unique<MenuNode>(GameController::getInstance().getWidth());
+    auto skillMenu = std::make_unique<SkillMenuNode>(skillMenuWidth);
     skillMenu->setCancelable(true);
+    skillMenu->translate(static_cast<float>(commandMenuWidth + menuGap), 0.f);
     Localization& texts = Localization::getInstance();
     for (const auto& skill : user->getSkills()) {
         Skill* offered = skill.get();
-        const bool affordable = static_cast<float>(user->getMana()) >= offered->getCost();
-        skillMenu->AddOption(
-            texts.get(offered->getName()), [this, user, offered]() { chooseSkill(user, offered); },
-            affordable);
+        // The mana the skill needs, in whole points.
+        const int cost = truncateToInt(std::ceil(offered->getCost()));
+        skillMenu->addSkill(
+            texts.get(offered->getName()),
+            texts.getFormatted("battle_menu.skill_cost", {std::to_string(cost)}),
+            [this, user, offered]() { chooseSkill(user, offered); },
+            BattleModel::canPayFor(*user, *offered));
     }
     addSubMenu(std::move(skillMenu));
 }
 
 void SceneManagerBattle::chooseSkill(Entity* user, Skill* skill) {
-    const BattleEnums::Target kind = skill->getTarget();
-    if (kind == BattleEnums::NoTarget) {
-        skill->use(user, BattleEnums::NoTarget, nullptr);
-        finishTurn();
-        return;
-    }
-    startTargetSelection(
-        [this, user, skill](BattleEnums::Target chosenKind, Entity* target) {
-            skill->use(user, chosenKind, target);
-            finishTurn();
-        },
-        kind, user);
-}
-
-void SceneManagerBattle::startTargetSelection(Action action, BattleEnums::Target kind,
-                                              Entity* user) {
-    pendingAction = std::move(action);
-    targetKind = kind;
-    selectedTarget = nullptr;
-    selectionIndex = 0;
-    preselectTarget(user);
-}
-
-// The first living fighter of the list, else the last one; nobody for an
-// empty list. The cursor position stays at the start whatever is chosen.
-void SceneManagerBattle::preselectTarget(Entity* user) {
-    if (targetKind == BattleEnums::Self) {
-        selectedTarget = user;
-        return;
-    }
-    const std::vector<Entity*> list = getCursorList();
-    if (list.empty()) {
-        return;
-    }
-    const auto living = std::find_if(list.begin(), list.end(), isAlive);
-    selectedTarget = living != list.end() ? *living : list.back();
-}
-
-std::vector<Entity*> SceneManagerBattle::getCursorList() const {
-    if (targetKind == BattleEnums::SingleEnemy) {
-        return getEnemies();
-    }
-    if (targetKind == BattleEnums::SingleAlly) {
-        const auto& formation = getFormation();
-        return std::vector<Entity*>(formation.begin(), formation.end());
-    }
-    return {};
+    model->chooseSkill(user, skill);
 }
 
 void SceneManagerBattle::updateTargetSelection() {
     GameController& controller = GameController::getInstance();
     if (controller.isActionTriggered(KeyAction::Down)) {
-        moveCursor(true);
+        model->moveTargetCursor(true);
     } else if (controller.isActionTriggered(KeyAction::Up)) {
-        moveCursor(false);
+        model->moveTargetCursor(false);
     }
     if (controller.isActionTriggered(KeyAction::Confirm)) {
-        if (isSingleTarget(targetKind) && selectedTarget == nullptr) {
-            // Nobody stands where the cursor could go: only Cancel leads on.
-            return;
-        }
-        const Action action = pendingAction;
-        const BattleEnums::Target kind = targetKind;
-        Entity* target = isSingleTarget(kind) ? selectedTarget : nullptr;
-        endTargetSelection();
-        action(kind, target);
+        // Without anybody to aim at, only Cancel leads on.
+        model->confirmTarget();
     } else if (controller.isActionTriggered(KeyAction::Cancel)) {
         // The command is dropped and the turn goes on: the menu it came
         // from takes the keys again.
-        endTargetSelection();
+        model->cancelTargetSelection();
     }
-}
-
-void SceneManagerBattle::moveCursor(bool forward) {
-    const std::vector<Entity*> list = getCursorList();
-    if (list.empty()) {
-        return;
-    }
-    const unsigned int last = static_cast<unsigned int>(list.size() - 1);
-    for (int tries = 0; tries < cursorTries; ++tries) {
-        if (forward) {
-            selectionIndex = selectionIndex >= last ? 0 : selectionIndex + 1;
-        } else {
-            selectionIndex =
-                selectionIndex == 0 || selectionIndex > last ? last : selectionIndex - 1;
-        }
-        selectedTarget = list[selectionIndex];
-        if (isAlive(selectedTarget)) {
-            return;
-        }
-    }
-    if (targetKind == BattleEnums::SingleEnemy) {
-        std::cout << "Missing Enemy to target" << std::endl;
-    } else if (forward) {
-        std::cout << "Missing Party member to target" << std::endl;
-    } else {
-        std::cout << "Missing Party Member to target" << std::endl;
-    }
-}
-
-void SceneManagerBattle::endTargetSelection() {
-    pendingAction = nullptr;
-    selectedTarget = nullptr;
-    targetKind = BattleEnums::NoTarget;
 }
 
 bool SceneManagerBattle::isTargeted(Entity* entity) const {
-    if (!pendingAction) {
-        return false;
-    }
-    if (entity == selectedTarget) {
-        return true;
-    }
-    if (targetKind == BattleEnums::Everyone) {
-        return true;
-    }
-    return targetKind == BattleEnums::AllAllies && isInFormation(entity);
+    return model->isTargeted(entity);
 }
 
 void SceneManagerBattle::finishTurn() {
-    MenuNode* menu = getMenu();
-    // Also deletes an open skill menu.
-    menu->clear();
-    menu->setVisibility(false);
-    if (currentEntity != nullptr) {
-        currentEntity->endTurn();
-    }
-    turnDone = true;
+    model->finishTurn();
 }
 
 bool SceneManagerBattle::isFinished() {
     if (ended) {
         return true;
     }
-    if (hasAnimations()) {
+    if (hasAnimations() || summaryState == SummaryState::Open) {
         return false;
     }
-    if (!isAnyEnemyAlive()) {
-        grantVictoryRewards();
-        ended = true;
-        return true;
-    }
-    if (party != nullptr) {
-        party->refresh();
-    }
-    if (isAnyMemberAlive()) {
+    switch (model->checkEnd()) {
+    case BattleModel::Outcome::Undecided:
         return false;
+    case BattleModel::Outcome::Victory:
+        break;
+    case BattleModel::Outcome::Defeat:
+        std::cout << "Game Over!" << std::endl;
+        GameController::getInstance().checkPartyDefeated();
+        break;
     }
-    std::cout << "Game Over!" << std::endl;
-    GameController::getInstance().checkPartyDefeated();
     ended = true;
     return true;
 }
 
-// Every formation member, fallen in the last exchange or not, gets the whole
-// experience; health comes back only to the living.
-void SceneManagerBattle::grantVictoryRewards() {
-    int experience = 0;
-    for (const auto& enemy : enemies) {
-        experience += enemy->getExperienceReward();
+void SceneManagerBattle::onBattleEvent(const BattleEvent& event) {
+    if (const auto* turn = std::get_if<BattleEvents::TurnBegins>(&event)) {
+        markTurn(turn->fighter);
+    } else if (std::holds_alternative<BattleEvents::TurnEnds>(event)) {
+        closeCommandMenu();
+    } else if (const auto* hit = std::get_if<BattleEvents::Hit>(&event)) {
+        showHit(*hit);
+    } else if (const auto* heal = std::get_if<BattleEvents::Heal>(&event)) {
+        showNumber(heal->target, "+" + std::to_string(heal->amount),
+                   FloatingNumber::healingColour());
+    } else if (const auto* fall = std::get_if<BattleEvents::FighterFalls>(&event)) {
+        if (turnMarker->isVisible() && model->getCurrentEntity() == fall->fighter) {
+            turnMarker->setVisibility(false);
+        }
+    } else if (std::holds_alternative<BattleEvents::Victory>(event)) {
+        turnMarker->setVisibility(false);
+    } else if (const auto* gain = std::get_if<BattleEvents::ExperienceGained>(&event)) {
+        experienceGained = gain->amount;
+    } else if (const auto* level = std::get_if<BattleEvents::LevelUp>(&event)) {
+        const auto found =
+            std::find_if(levelsReached.begin(), levelsReached.end(),
+                         [&](const auto& entry) { return entry.first == level->member; });
+        if (found != levelsReached.end()) {
+            found->second = level->level;
+        } else {
+            levelsReached.emplace_back(level->member, level->level);
+        }
+    } else if (const auto* learned = std::get_if<BattleEvents::SkillLearned>(&event)) {
+        skillsLearned.emplace_back(learned->fighter,
+                                   Localization::getInstance().get(learned->skill->getName()));
     }
-    for (PartyMember* member : getFormation()) {
-        member->gainExperience(experience);
-        member->clearBattleEffects();
-        const float maxHealth = static_cast<float>(member->getAttribute(BattleEnums::MaxHealth));
-        const float maxMana = static_cast<float>(member->getAttribute(BattleEnums::MaxMana));
-        member->heal(truncateToInt(maxHealth * healthRecovery));
-        member->restoreMana(truncateToInt(maxMana * manaRecovery));
+}
+
+void SceneManagerBattle::markTurn(const Entity* fighter) {
+    EntityNode* figure = findFigure(fighter);
+    if (figure == nullptr) {
+        turnMarker->setVisibility(false);
+        return;
+    }
+    const float figureWidth = figure->getEntity()->getSprite()->getLocalBounds().width;
+    sf::Transform place = figure->getTransform();
+    place.translate(std::floor((figureWidth - turnMarkerWidth) / 2.f), turnMarkerTop);
+    turnMarker->setTransform(place);
+    turnMarker->setVisibility(true);
+}
+
+void SceneManagerBattle::showHit(const BattleEvents::Hit& hit) {
+    // A hit on the fallen takes nothing, and there is no figure to show it over.
+    if (hit.amount == 0 && hit.target->isDead()) {
+        return;
+    }
+    showNumber(hit.target, std::to_string(hit.amount), FloatingNumber::colourOf(hit.type));
+}
+
+void SceneManagerBattle::showNumber(const Entity* fighter, const std::string& text,
+                                    const sf::Color& colour) {
+    if (findFigure(fighter) == nullptr) {
+        return;
+    }
+    const sf::FloatRect bounds = getFigureBounds(fighter);
+    const int stacked = numbersThisFrame[fighter]++;
+    const sf::Vector2f anchor(bounds.left + bounds.width / 2.f,
+                              bounds.top + bounds.height / 2.f -
+                                  numberStacking * static_cast<float>(stacked));
+    addAnimation(FloatingNumber::create(text, colour, anchor));
+}
+
+void SceneManagerBattle::play(int kind, Entity* target) {
+    addAnimation(AnimationFactory::createAnimation(kind, target));
+}
+
+void SceneManagerBattle::play(int kind, const std::vector<Entity*>& targets) {
+    addAnimation(AnimationFactory::createAnimation(kind, targets));
+}
+
+std::vector<Entity*> SceneManagerBattle::getParticipants() const {
+    return model->getParticipants();
+}
+
+void SceneManagerBattle::showAnimation(int kind, Entity* target) {
+    model->showAnimation(kind, target);
+}
+
+void SceneManagerBattle::showAnimation(int kind, const std::vector<Entity*>& targets) {
+    model->showAnimation(kind, targets);
+}
+
+int SceneManagerBattle::drawFromSource() {
+    return model->drawFromSource();
+}
+
+void SceneManagerBattle::onFighterEvent(const BattleEvent& event) {
+    model->onFighterEvent(event);
+}
+
+void SceneManagerBattle::openVictorySummary() {
+    model->grantVictoryRewards();
+    // The turn that began after the deciding one is nobody's to take.
+    closeCommandMenu();
+    turnMarker->setVisibility(false);
+    Localization& texts = Localization::getInstance();
+    auto shown = std::make_unique<VictorySummary>(
+        texts.get("battle_summary.title"), describeRewards(), texts.get("battle_summary.continue"),
+        getWidth(), getHeight());
+    summary = getGuiRoot()->addChild(std::move(shown));
+    summaryState = SummaryState::Open;
+}
+
+std::vector<std::string> SceneManagerBattle::describeRewards() const {
+    Localization& texts = Localization::getInstance();
+    std::vector<std::string> lines{
+        texts.getFormatted("battle_summary.experience", {std::to_string(experienceGained)})};
+    for (const PartyMember* member : getFormation()) {
+        for (const auto& reached : levelsReached) {
+            if (reached.first == member) {
+                lines.push_back(texts.getFormatted(
+                    "battle_summary.level_up", {nameOf(member), std::to_string(reached.second)}));
+            }
+        }
+        for (const auto& learned : skillsLearned) {
+            if (learned.first == member) {
+                lines.push_back(
+                    texts.getFormatted("battle_summary.skill", {nameOf(member), learned.second}));
+            }
+        }
+    }
+    return lines;
+}
+
+std::string SceneManagerBattle::nameOf(const Entity* member) const {
+    const auto& formation = getFormation();
+    const auto place = std::find(formation.begin(), formation.end(), member) - formation.begin();
+    return Localization::getInstance().getFormatted("battle_summary.member",
+                                                    {std::to_string(place + 1)});
+}
+
+// Confirm held since the deciding command must be let go first, or the
+// summary would close before anybody could read it.
+void SceneManagerBattle::updateVictorySummary() {
+    KeyLatch& keys = GameController::getInstance().getKeyLatch();
+    if (!keys.isActionHeld(KeyAction::Confirm)) {
+        summaryWaitsForRelease = false;
+    } else if (!summaryWaitsForRelease && keys.isActionTriggered(KeyAction::Confirm)) {
+        getGuiRoot()->removeChild(summary);
+        summary = nullptr;
+        summaryState = SummaryState::Closed;
     }
 }
 
 Entity* SceneManagerBattle::getCurrentEntity() const {
-    return currentEntity;
+    return model->getCurrentEntity();
 }
 
 bool SceneManagerBattle::isSelectingTarget() const {
-    return static_cast<bool>(pendingAction);
+    return model->isSelectingTarget();
 }
 
 Entity* SceneManagerBattle::getSelectedTarget() const {
-    return selectedTarget;
+    return model->getSelectedTarget();
+}
+
+BattleModel& SceneManagerBattle::getModel() {
+    return *model;
+}
+
+DrawableNode* SceneManagerBattle::getTurnMarker() {
+    return turnMarker;
+}
+
+HealthBarNode* SceneManagerBattle::getHealthBar(const Entity* enemy) const {
+    for (const auto& entry : healthBars) {
+        if (entry.first == enemy) {
+            return entry.second;
+        }
+    }
+    return nullptr;
+}
+
+std::size_t SceneManagerBattle::countNumbers() const {
+    return countAnimations(false);
+}
+
+VictorySummary* SceneManagerBattle::getVictorySummary() {
+    return summary;
 }

@@ -19,8 +19,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::vector<std::string> everyScreen = {"main-menu",       "dungeon",   "chest",
-                                              "battle-fireball", "equipment", "game-over"};
+const std::vector<std::string> everyScreen = {"main-menu",       "dungeon",        "chest",
+                                              "battle-fireball", "battle-numbers", "battle-victory",
+                                              "equipment",       "game-over"};
 
 class Screenshots : public ::testing::Test {
 protected:
@@ -74,8 +75,9 @@ TEST_F(Screenshots, RunThatMissesScreensNamesThemAndFails) {
 
     ASSERT_TRUE(game.exited);
     EXPECT_EQ(game.status, 1);
-    EXPECT_EQ(game.standardError, "No screenshot of dungeon, chest, battle-fireball, equipment, "
-                                  "game-over: the replay never showed them\n");
+    EXPECT_EQ(game.standardError,
+              "No screenshot of dungeon, chest, battle-fireball, battle-numbers, battle-victory, "
+              "equipment, game-over: the replay never showed them\n");
     EXPECT_TRUE(fs::exists(folder / "main-menu.png"));
     EXPECT_FALSE(fs::exists(folder / "dungeon.png"));
 }

@@ -89,14 +89,17 @@ TEST_F(AITest, NobodyToFindIsAnError) {
     }
 }
 
-TEST_F(AITest, WithoutABattleOnTopOnlyTheFormationIsSearched) {
-    addEnemy();
+TEST_F(AITest, OnlyTheRunningBattleIsSearched) {
+    Entity* bat = addEnemy();
     PartyMember* hero = addMember();
-    pushScene<SceneManagerBattle>(&target, 640, 480);
     Entity loner(0);
     AIRandom ai(&loner);
-    EXPECT_EQ(ai.findRandomEntity(1, true), hero) << "the battle on top has no enemies";
-    controller().setParty(nullptr);
+    {
+        const BattleModel newer(party);
+        EXPECT_EQ(ai.findRandomEntity(1, true), hero) << "the newer battle has no enemies";
+    }
+    EXPECT_EQ(ai.findRandomEntity(0, true), bat) << "the older battle runs again";
+    const BattleModel partyless(nullptr);
     EXPECT_THROW(ai.findRandomEntity(1, true), InvalidArgumentException);
 }
 

@@ -4,6 +4,7 @@
 #include "rules/Equipment.h"
 #include "rules/PassiveEffect.h"
 #include "support/BattleFixture.h"
+#include "support/ScriptedGame.h"
 
 #include <gtest/gtest.h>
 

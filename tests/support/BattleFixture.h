@@ -1,24 +1,34 @@
 #pragma once
 
+#include "app/CaveCrawlGame.h"
+#include "core/GameController.h"
+#include "rules/BattleModel.h"
 #include "rules/CharacterClass.h"
 #include "rules/Entity.h"
 #include "rules/Party.h"
 #include "rules/PartyMember.h"
-#include "scenes/SceneManagerBattle.h"
-#include "support/ScriptedGame.h"
 
-// A game whose active scene is a battle, with an empty party set on the
-// controller before the battle is made. Enemies added here belong to the battle, members to the
-// party.
-class BattleFixture : public ScriptedGame {
+#include <gtest/gtest.h>
+
+#include <memory>
+
+// A battle of the rules alone, without a window: a running BattleModel that
+// fights for an empty party, which the controller holds as the run's party
+// (members that die refresh it). Enemies added here belong to the battle,
+// members to the party. Nothing is drawn, so the battle shows no animations.
+class BattleFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        ScriptedGame::SetUp();
-        // The battle fights the party it finds when it is made.
+        controller().setGame(std::make_unique<CaveCrawlGame>());
         party = new Party();
         controller().setParty(party);
-        battle = pushScene<SceneManagerBattle>(&target, 640, 480);
+        model = std::make_unique<BattleModel>(party);
+        battle = model.get();
     }
+
+    void TearDown() override { model.reset(); }
+
+    static GameController& controller() { return GameController::getInstance(); }
 
     // Health, Defense and Speed as given; every other attribute 10.
     static void setUp(Entity& entity, int health, int defense = 1, int speed = 10) {
@@ -42,6 +52,7 @@ protected:
         return member;
     }
 
-    SceneManagerBattle* battle = nullptr;
+    std::unique_ptr<BattleModel> model;
+    BattleModel* battle = nullptr;
     Party* party = nullptr;
 };

@@ -36,6 +36,8 @@ const long stuckFrames = 30;
 // seen it go about 200 frames at most. A minute with no new cell, battle or
 // menu is a party stuck, not slow.
 const long stallFrameLimit = 60L * 60;
+// Frames a player takes to read what a won battle brought.
+const long summaryReadingFrames = 45;
 
 GameController& controller() {
     return GameController::getInstance();
@@ -77,7 +79,8 @@ AutoPlayer::AutoPlayer(ScriptedKeySource& keys, unsigned choiceSeed)
     : keys(keys), seed(choiceSeed), choices(choiceSeed), restlessFrame(false), battleStep(0),
       stallWatch(stallFrameLimit), phase(Phase::Starting), frame(0), lastScene(nullptr),
       sceneSince(0), battle(nullptr), releaseFrame(false), stillFrames(0), wanderFrames(0),
-      wanderKey(sf::Keyboard::Up), carriedPieces(0), menuFrames(0), tryOnLevel(0) {}
+      wanderKey(sf::Keyboard::Up), carriedPieces(0), menuFrames(0), tryOnLevel(0),
+      summaryFrames(0) {}
 
 void AutoPlayer::setMenuFrames(long frames) {
     menuFrames = frames;
@@ -152,6 +155,8 @@ void AutoPlayer::chooseKeys() {
     } else if (dynamic_cast<SceneManagerGameMenu*>(active) != nullptr) {
         // A menu visit whose keys ran out: close whatever is still open.
         tap(sf::Keyboard::Delete);
+    } else if (isReadingSummary(active)) {
+        // No key: the summary of the won battle stays until it is read.
     } else if (auto* fighting = dynamic_cast<SceneManagerBattle*>(active)) {
         fight(*fighting);
     } else {
@@ -181,13 +186,22 @@ bool AutoPlayer::holdRestlessKeys() {
     return true;
 }
 
+bool AutoPlayer::isReadingSummary(Scene* active) {
+    auto* fight = dynamic_cast<SceneManagerBattle*>(active);
+    if (fight == nullptr || fight->getVictorySummary() == nullptr) {
+        summaryFrames = 0;
+        return false;
+    }
+    return ++summaryFrames < summaryReadingFrames;
+}
+
 void AutoPlayer::tap(sf::Keyboard::Key key) {
     keys.press(key);
     releaseFrame = true;
 }
 
 void AutoPlayer::fight(SceneManagerBattle& fighting) {
-    if (!restless) {
+    if (!restless || fighting.getVictorySummary() != nullptr) {
         // Attack, the first enemy standing, every turn.
         tap(sf::Keyboard::Space);
         return;

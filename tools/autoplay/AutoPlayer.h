@@ -22,7 +22,8 @@ class ScriptedKeySource;
 
 // Plays whole runs of the game through its real scenes, one frame at a
 // time, pressing keys as a player would: it walks to the chest and to the
-// down stairs by shortest paths, fights by attacking, opens the game menu
+// down stairs by shortest paths, fights by attacking, reads the summary of a
+// won battle for a moment before it goes on, opens the game menu
 // now and then to put on equipment, takes the up stairs now and then, and
 // quits to the main menu after the last level or after a game over.
 //
@@ -78,6 +79,8 @@ private:
     // True when the restless player has the frame: its keys are held (none
     // on the frame that ends its stretch).
     bool holdRestlessKeys();
+    // Counts the frames a victory summary has shown; true until it has been read.
+    bool isReadingSummary(Scene* active);
     void tap(sf::Keyboard::Key key);
     void fight(SceneManagerBattle& fighting);
     void walkDungeon(SceneManagerDungeon& level);
@@ -120,6 +123,7 @@ private:
     std::size_t carriedPieces;
     long menuFrames;
     int tryOnLevel;
+    long summaryFrames;
     // The goal cell the feet were last centred on; turning there to face the
     // chest takes a step, which must not send the party back to centre.
     std::optional<CavePath::Cell> arrivedAt;

@@ -1,0 +1,3 @@
+#include "core/RandomSource.h"
+
+RandomSource::~RandomSource() = default;

@@ -1,0 +1,3 @@
+#include "rules/BattleAnimations.h"
+
+BattleAnimations::~BattleAnimations() = default;

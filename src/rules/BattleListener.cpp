@@ -1,0 +1,3 @@
+#include "rules/BattleListener.h"
+
+BattleListener::~BattleListener() = default;

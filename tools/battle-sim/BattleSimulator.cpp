@@ -1,0 +1,120 @@
+#include "BattleSimulator.h"
+
+#include "enemies/EnemyFactory.h"
+#include "rules/CharacterClass.h"
+#include "rules/Entity.h"
+#include "rules/Equipment.h"
+#include "rules/ItemFactory.h"
+#include "rules/Party.h"
+#include "rules/PartyMember.h"
+
+#include <variant>
+
+namespace {
+
+// As a new game makes it (the main menu's new game) and a wanderer brings them.
+const int partySize = 2;
+const int partyTeam = 0;
+const int startingPieces = 3;
+const int enemyTeam = 1;
+const int enemiesPerBattle = 2;
+const int batType = 0;
+
+double perBattle(long long sum, long long battles) {
+    return battles > 0 ? static_cast<double>(sum) / static_cast<double>(battles) : 0.0;
+}
+
+// Just enough experience for the level: a member levels up past 10 * level^2.
+int experienceFor(int level) {
+    return level > 1 ? 10 * (level - 1) * (level - 1) + 1 : 0;
+}
+
+} // namespace
+
+double BattleSimulator::Totals::winRate() const {
+    return perBattle(wins, battles);
+}
+
+double BattleSimulator::Totals::meanTurns() const {
+    return perBattle(turns, battles);
+}
+
+double BattleSimulator::Totals::meanDamageDealt() const {
+    return perBattle(damageDealt, battles);
+}
+
+double BattleSimulator::Totals::meanDamageTaken() const {
+    return perBattle(damageTaken, battles);
+}
+
+BattleSimulator::BattleSimulator(const Setup& setup) : setup(setup) {}
+
+BattleSimulator::~BattleSimulator() = default;
+
+// The members are drawn as a new game draws them; the pieces are made
+// whether they are worn or not, so that both settings see the same draws.
+std::unique_ptr<Party> BattleSimulator::makeParty() const {
+    auto party = std::make_unique<Party>();
+    for (int i = 0; i < partySize; ++i) {
+        std::unique_ptr<PartyMember> member =
+            CharacterClass::getRandomCharacterClass()->createPartyMember();
+        member->setTeamId(partyTeam);
+        party->addMember(std::move(member));
+    }
+    for (int i = 0; i < startingPieces; ++i) {
+        party->addItem(ItemFactory::getInstance()->createEquipment(0));
+    }
+    const std::vector<PartyMember*> members = party->getMembers();
+    for (std::size_t i = 0; i < members.size(); ++i) {
+        if (setup.equipment) {
+            auto* piece = dynamic_cast<Equipment*>(party->getInventory()[i].second);
+            members[i]->equip(piece->getSlot(), piece);
+        }
+        // Worn pieces hear of the experience and teach what it earns.
+        members[i]->gainExperience(experienceFor(setup.partyLevel));
+    }
+    return party;
+}
+
+BattleModel::Outcome BattleSimulator::playBattle() {
+    const std::unique_ptr<Party> party = makeParty();
+    BattleModel battle(party.get());
+    battle.addListener(this);
+    for (int i = 0; i < enemiesPerBattle; ++i) {
+        std::unique_ptr<Entity> bat(EnemyFactory::create(batType));
+        bat->setTeamId(enemyTeam);
+        battle.addEnemy(std::move(bat));
+    }
+    for (int turn = 0; turn < turnLimit && battle.getOutcome() == BattleModel::Outcome::Undecided;
+         ++turn) {
+        if (battle.nextTurn() == nullptr) {
+            break;
+        }
+        battle.playTurnByAI();
+    }
+    const BattleModel::Outcome outcome = battle.getOutcome();
+    ++totals.battles;
+    totals.wins += outcome == BattleModel::Outcome::Victory ? 1 : 0;
+    totals.losses += outcome == BattleModel::Outcome::Defeat ? 1 : 0;
+    totals.unfinished += outcome == BattleModel::Outcome::Undecided ? 1 : 0;
+    return outcome;
+}
+
+void BattleSimulator::playBattles(long long count) {
+    for (long long i = 0; i < count; ++i) {
+        playBattle();
+    }
+}
+
+const BattleSimulator::Totals& BattleSimulator::getTotals() const {
+    return totals;
+}
+
+void BattleSimulator::onBattleEvent(const BattleEvent& event) {
+    if (std::holds_alternative<BattleEvents::TurnBegins>(event)) {
+        ++totals.turns;
+    } else if (const auto* hit = std::get_if<BattleEvents::Hit>(&event)) {
+        (hit->target->getTeamId() == partyTeam ? totals.damageTaken : totals.damageDealt) +=
+            hit->amount;
+    }
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+// The command line of the battle simulator.
+struct SimOptions {
+    int battles = 10000;
+    std::uint32_t seed = 1;
+    int level = 1;
+    bool equipment = false;
+    // A sweep over the party levels from..to, with and without equipment,
+    // instead of the one setting of level and equipment.
+    int levelsFrom = 0;
+    int levelsTo = 0;
+    std::string plotFile;
+    bool help = false;
+
+    static constexpr int maxBattles = 100000000;
+    static constexpr int maxLevel = 50;
+
+    bool isSweep() const { return levelsFrom > 0; }
+
+    static const char* usage();
+    // Nothing when the arguments are not understood; `problem` then says why.
+    static std::optional<SimOptions> parse(int argc, const char* const* argv, std::string& problem);
+};
