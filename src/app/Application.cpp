@@ -221,6 +221,7 @@ void Application::startSound(GameController& controller) {
     }
     sound = std::make_unique<SoundLayer>("sound", options.volume, options.mute, std::cerr);
     controller.addSignalListener(sound.get());
+    game->setBattleListener(sound.get());
 }
 
 void Application::updateSound(GameController& controller) {
@@ -233,6 +234,7 @@ void Application::updateSound(GameController& controller) {
 void Application::stopSound(GameController& controller) {
     if (sound) {
         controller.removeSignalListener(sound.get());
+        game->setBattleListener(nullptr);
         sound.reset();
     }
 }
@@ -247,7 +249,9 @@ void Application::openScreen(GameController& controller) {
         window = openWindow(controller);
         controller.setRenderTarget(window.get());
     }
-    controller.setGame(std::make_unique<CaveCrawlGame>());
+    auto caveCrawl = std::make_unique<CaveCrawlGame>();
+    game = caveCrawl.get();
+    controller.setGame(std::move(caveCrawl));
     if (options.headless) {
         controller.pushScene(std::make_unique<OffscreenMainMenu>(texture.get(), width, height,
                                                                  [this] { quitRequested = true; }));

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <memory>
 
+class CaveCrawlGame;
 class GameController;
 
 namespace sf {
@@ -82,6 +83,8 @@ private:
     std::unique_ptr<ScreenshotTaker> screenshots;
     // Only for a game in a window.
     std::unique_ptr<SoundLayer> sound;
+    // The game the controller runs (and owns).
+    CaveCrawlGame* game = nullptr;
     // One of the two, once the game started.
     std::unique_ptr<sf::RenderWindow> window;
     std::unique_ptr<sf::RenderTexture> texture;

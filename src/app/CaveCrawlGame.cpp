@@ -1,6 +1,7 @@
 #include "app/CaveCrawlGame.h"
 
 #include "core/GameController.h"
+#include "rules/BattleModel.h"
 #include "rules/Party.h"
 #include "rules/PartyMember.h"
 #include "scenes/SceneManagerBattle.h"
@@ -39,7 +40,14 @@ std::unique_ptr<Scene> CaveCrawlGame::createBattle(const std::vector<Entity*>& e
     for (Entity* enemy : enemies) {
         battle->addEnemy(std::unique_ptr<Entity>(enemy));
     }
+    if (battleListener != nullptr) {
+        battle->getModel().addListener(battleListener);
+    }
     return battle;
+}
+
+void CaveCrawlGame::setBattleListener(BattleListener* listener) {
+    battleListener = listener;
 }
 
 std::unique_ptr<Scene> CaveCrawlGame::createGameOver() {

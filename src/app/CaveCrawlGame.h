@@ -4,6 +4,7 @@
 
 #include <memory>
 
+class BattleListener;
 class Party;
 
 // Cave Crawl as the controller runs it: it keeps the run's party and makes
@@ -22,6 +23,11 @@ public:
     std::unique_ptr<Scene> createDungeonLevel(int mapWidth, int mapHeight, int seed) override;
     std::unique_ptr<Scene> createMessage(const std::string& text) override;
 
+    // Hears the events of every battle made from now on (not owned; null
+    // for nobody). The sound layer listens this way.
+    void setBattleListener(BattleListener* listener);
+
 private:
     std::unique_ptr<Party> party;
+    BattleListener* battleListener = nullptr;
 };

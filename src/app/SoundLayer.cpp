@@ -15,12 +15,12 @@
 
 namespace {
 
-const char* const effectFiles[] = {
-    "menu-move.wav",   "menu-confirm.wav",  "chest-open.wav",   "stairs.wav",
-    "enemy-appears.wav", "battle-start.wav", "hit-physical.wav", "hit-element1.wav",
-    "hit-element2.wav", "hit-element3.wav", "hit-element4.wav", "heal.wav",
-    "fireball.wav",    "fighter-falls.wav", "victory.wav",      "defeat.wav",
-    "game-over.wav"};
+const char* const effectFiles[] = {"menu-move.wav",    "menu-confirm.wav",  "chest-open.wav",
+                                   "stairs.wav",       "enemy-appears.wav", "battle-start.wav",
+                                   "hit-physical.wav", "hit-element1.wav",  "hit-element2.wav",
+                                   "hit-element3.wav", "hit-element4.wav",  "heal.wav",
+                                   "fireball.wav",     "fighter-falls.wav", "victory.wav",
+                                   "defeat.wav",       "game-over.wav"};
 static_assert(std::size(effectFiles) == SoundLayer::EffectCount, "a file for every effect");
 
 const float fadeSeconds = 1.f;
@@ -70,8 +70,8 @@ bool isReadableFile(const std::filesystem::path& file) {
 
 SoundLayer::SoundLayer(const std::filesystem::path& folder, int volume, bool muted,
                        std::ostream& report)
-    : on(false), muted(muted), volume(static_cast<float>(std::clamp(volume, 0, 100))),
-      startedAt(), plays(0), music(Music::None), musicLevel(0.f), muteKeyWasHeld(false) {
+    : on(false), muted(muted), volume(static_cast<float>(std::clamp(volume, 0, 100))), startedAt(),
+      plays(0), music(Music::None), musicLevel(0.f), muteKeyWasHeld(false), victoryHeard(false) {
     on = openDevice(report);
     if (!on) {
         return;
@@ -115,8 +115,7 @@ void SoundLayer::loadEffects(const std::filesystem::path& folder, std::ostream& 
         if (loaded) {
             buffers[static_cast<std::size_t>(effect)] = std::move(buffer);
         } else {
-            report << file.string() << ": cannot be read; the game goes on without it"
-                   << std::endl;
+            report << file.string() << ": cannot be read; the game goes on without it" << std::endl;
         }
     }
 }
@@ -131,8 +130,7 @@ void SoundLayer::openMusic(const std::filesystem::path& folder, std::ostream& re
             opened = loop->openFromFile(file.string());
         }
         if (!opened) {
-            report << file.string() << ": cannot be read; the game goes on without it"
-                   << std::endl;
+            report << file.string() << ": cannot be read; the game goes on without it" << std::endl;
             return nullptr;
         }
         loop->setLoop(true);
@@ -171,8 +169,9 @@ std::size_t SoundLayer::getLoadedBytes() const {
 
 std::size_t SoundLayer::getVoicesPlaying() const {
     return static_cast<std::size_t>(
-        std::count_if(voices.begin(), voices.end(),
-                      [](const sf::Sound& voice) { return voice.getStatus() == sf::Sound::Playing; }));
+        std::count_if(voices.begin(), voices.end(), [](const sf::Sound& voice) {
+            return voice.getStatus() == sf::Sound::Playing;
+        }));
 }
 
 SoundLayer::Music SoundLayer::getMusic() const {
@@ -180,9 +179,11 @@ SoundLayer::Music SoundLayer::getMusic() const {
 }
 
 void SoundLayer::play(Effect effect) {
-    if (!on || effect < 0 || effect >= EffectCount || !buffers[effect]) {
+    if (!on || effect < 0 || effect >= EffectCount || !buffers[effect] ||
+        startedThisFrame.test(effect)) {
         return;
     }
+    startedThisFrame.set(effect);
     sf::Sound& voice = freeVoice();
     voice.stop();
     voice.setBuffer(*buffers[effect]);
@@ -230,7 +231,29 @@ void SoundLayer::onGameSignal(GameSignal signal) {
     }
 }
 
+void SoundLayer::onBattleEvent(const BattleEvent& event) {
+    if (const auto* hit = std::get_if<BattleEvents::Hit>(&event)) {
+        const int kind = std::clamp(static_cast<int>(hit->type), 0, 4);
+        play(static_cast<Effect>(HitPhysical + kind));
+        play(Fireball);
+    } else if (std::holds_alternative<BattleEvents::EffectApplied>(event)) {
+        play(Fireball);
+    } else if (std::holds_alternative<BattleEvents::Heal>(event) && !victoryHeard) {
+        play(Heal);
+    } else if (std::holds_alternative<BattleEvents::FighterFalls>(event)) {
+        play(FighterFalls);
+    } else if (std::holds_alternative<BattleEvents::Victory>(event)) {
+        victoryHeard = true;
+        play(Victory);
+    } else if (std::holds_alternative<BattleEvents::Defeat>(event)) {
+        play(Defeat);
+    } else if (std::holds_alternative<BattleEvents::TurnBegins>(event)) {
+        victoryHeard = false;
+    }
+}
+
 void SoundLayer::update(float frameSeconds, Scene* top, bool muteKeyHeld) {
+    startedThisFrame.reset();
     if (muteKeyHeld && !muteKeyWasHeld) {
         setMuted(!muted);
     }

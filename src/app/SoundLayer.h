@@ -1,12 +1,14 @@
 #pragma once
 
 #include "core/GameSignalListener.h"
+#include "rules/BattleListener.h"
 
 #include <SFML/Audio/Music.hpp>
 #include <SFML/Audio/Sound.hpp>
 #include <SFML/Audio/SoundBuffer.hpp>
 
 #include <array>
+#include <bitset>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -27,7 +29,7 @@ class Scene;
 // Silence is never an error: without an audio device the layer says so once
 // and stays silent, and a sound file that cannot be read is named once and
 // left out.
-class SoundLayer : public GameSignalListener {
+class SoundLayer : public GameSignalListener, public BattleListener {
 public:
     enum Effect {
         MenuMove,
@@ -75,8 +77,14 @@ public:
     std::size_t getVoicesPlaying() const;
     Music getMusic() const;
 
+    // An effect already started in this frame is not started again: two
+    // copies at once only sound louder, and a skill hitting every enemy
+    // would take the whole pool.
     void play(Effect effect);
     void onGameSignal(GameSignal signal) override;
+    // Hits by their kind, the fireball every hit and effect shows, heals,
+    // falls, and the battle's end.
+    void onBattleEvent(const BattleEvent& event) override;
     // Once a frame: the music for the scene on top, fading over a second
     // from the last; M pressed (held now, not in the last frame) toggles
     // muting.
@@ -106,4 +114,7 @@ private:
     // 0 to 1: how far the music playing has faded in.
     float musicLevel;
     bool muteKeyWasHeld;
+    std::bitset<EffectCount> startedThisFrame;
+    // The battle heard last is won: its recovery heals make no sound.
+    bool victoryHeard;
 };

@@ -70,8 +70,7 @@ TEST(Sound, AllSoundsReadAreSilentlyPlayed) {
 }
 
 TEST(Sound, ADamagedSoundFileIsNamedOnceAndLeftOut) {
-    const Damage damages[] = {Damage::Missing, Damage::Empty, Damage::Garbage,
-                              Damage::Directory};
+    const Damage damages[] = {Damage::Missing, Damage::Empty, Damage::Garbage, Damage::Directory};
     for (const char* file : {"hit-physical.wav", "music-battle.wav"}) {
         for (const Damage damage : damages) {
             const damaged_assets::Folder data("sound", {std::string("sound/") + file}, damage);

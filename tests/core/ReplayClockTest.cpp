@@ -79,12 +79,12 @@ TEST(RecordingFrameClock, FreezesTheWatchedKeysAtTheStartOfEachFrame) {
     EXPECT_EQ(text.str(), "cavecrawl-replay 1\nseed 9\n16667 Up\n5 L\nend 2\n");
 }
 
-TEST(RecordingFrameClock, WatchesTheSixBindingsAndTheLevelUpKey) {
+TEST(RecordingFrameClock, WatchesTheSixBindingsTheLevelUpKeyAndMute) {
     const auto keys = RecordingFrameClock::keysTheGameReads();
     EXPECT_EQ(keys, (std::vector<sf::Keyboard::Key>{sf::Keyboard::Up, sf::Keyboard::Down,
                                                     sf::Keyboard::Right, sf::Keyboard::Left,
                                                     sf::Keyboard::Space, sf::Keyboard::Delete,
-                                                    sf::Keyboard::L}));
+                                                    sf::Keyboard::L, sf::Keyboard::M}));
 }
 
 } // namespace

@@ -1,0 +1,128 @@
+// The sound layer on OpenAL's null output: sounds are mixed as on a real
+// device and played into nothing, so what the layer starts can be counted.
+#include "app/SoundLayer.h"
+#include "rules/BattleEvents.h"
+#include "support/RecordingScene.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+const float frame = 1.f / 60.f;
+
+class SoundLayerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        // Each test runs in a process of its own: OpenAL reads this once.
+        ::setenv("ALSOFT_DRIVERS", "null", 1);
+        layer = std::make_unique<SoundLayer>("sound", SoundLayer::defaultVolume, false, report);
+        ASSERT_TRUE(layer->isOn()) << report.str();
+    }
+
+    void nextFrame(Scene* top = nullptr, bool muteKeyHeld = false) {
+        layer->update(frame, top, muteKeyHeld);
+    }
+
+    std::ostringstream report;
+    std::unique_ptr<SoundLayer> layer;
+};
+
+TEST_F(SoundLayerTest, LoadsEverySoundQuietlyAndWellUnderTenMegabytes) {
+    EXPECT_EQ(report.str(), "");
+    EXPECT_GT(layer->getLoadedBytes(), 0u);
+    EXPECT_LT(layer->getLoadedBytes(), 10u * 1024u * 1024u);
+}
+
+TEST_F(SoundLayerTest, ManySoundsAtOnceNeverTakeMoreThanThePool) {
+    for (int frames = 0; frames < 5; ++frames) {
+        for (int effect = 0; effect < SoundLayer::EffectCount; ++effect) {
+            layer->play(static_cast<SoundLayer::Effect>(effect));
+        }
+        nextFrame();
+    }
+    EXPECT_EQ(layer->getVoicesPlaying(), SoundLayer::voiceCount);
+}
+
+TEST_F(SoundLayerTest, AnEffectStartsOnceAFrame) {
+    layer->play(SoundLayer::Fireball);
+    layer->play(SoundLayer::Fireball);
+    EXPECT_EQ(layer->getVoicesPlaying(), 1u);
+
+    nextFrame();
+    layer->play(SoundLayer::Fireball);
+    EXPECT_EQ(layer->getVoicesPlaying(), 2u);
+}
+
+// How many voices one event of a battle starts.
+struct HeardEvent {
+    const char* name;
+    std::vector<BattleEvent> before;
+    BattleEvent event;
+    std::size_t voices;
+};
+
+TEST_F(SoundLayerTest, BattleEventsAreHeard) {
+    const BattleEvent hit = BattleEvents::Hit{nullptr, nullptr, 3, BattleEnums::Element2, false};
+    const BattleEvent heal = BattleEvents::Heal{nullptr, 5};
+    const std::vector<HeardEvent> cases = {
+        {"a hit and its fireball", {}, hit, 2},
+        {"an effect's fireball", {}, BattleEvents::EffectApplied{nullptr, nullptr, 1, 2}, 1},
+        {"a heal", {}, heal, 1},
+        {"the recovery after a won battle", {BattleEvents::Victory{10}}, heal, 0},
+        {"a heal in the next battle",
+         {BattleEvents::Victory{10}, BattleEvents::TurnBegins{nullptr}},
+         heal,
+         1},
+        {"a fighter falling", {}, BattleEvents::FighterFalls{nullptr}, 1},
+        {"defeat", {}, BattleEvents::Defeat{}, 1},
+        {"experience, silently", {}, BattleEvents::ExperienceGained{nullptr, 4}, 0},
+    };
+    for (const HeardEvent& heard : cases) {
+        layer.reset();
+        SetUp();
+        for (const BattleEvent& earlier : heard.before) {
+            layer->onBattleEvent(earlier);
+        }
+        // Whatever the earlier events started has its own voices.
+        const std::size_t playing = layer->getVoicesPlaying();
+        nextFrame();
+        layer->onBattleEvent(heard.event);
+        EXPECT_EQ(layer->getVoicesPlaying() - playing, heard.voices) << heard.name;
+    }
+}
+
+TEST_F(SoundLayerTest, TheMuteKeyTogglesOncePerPress) {
+    const std::vector<bool> held = {true, true, true, false, true, false, false};
+    const std::vector<bool> mutedAfter = {true, true, true, true, false, false, false};
+    for (std::size_t i = 0; i < held.size(); ++i) {
+        nextFrame(nullptr, held[i]);
+        EXPECT_EQ(layer->isMuted(), mutedAfter[i]) << "frame " << i;
+    }
+}
+
+TEST_F(SoundLayerTest, MusicFadesOutBeforeTheNextBegins) {
+    std::vector<std::string> log;
+    RecordingScene cave(log, "level");
+
+    nextFrame(&cave);
+    EXPECT_EQ(layer->getMusic(), SoundLayer::Music::Cave);
+    for (int frames = 0; frames < 120; ++frames) {
+        nextFrame(&cave);
+    }
+    // Half a second after the level left, the caves' music still fades.
+    for (int frames = 0; frames < 30; ++frames) {
+        nextFrame(nullptr);
+    }
+    EXPECT_EQ(layer->getMusic(), SoundLayer::Music::Cave);
+    for (int frames = 0; frames < 40; ++frames) {
+        nextFrame(nullptr);
+    }
+    EXPECT_EQ(layer->getMusic(), SoundLayer::Music::None);
+}
+
+} // namespace
