@@ -37,7 +37,8 @@ double residentBytes() {
 }
 
 // What the first sound layer added to the process: the audio device opened
-// and every sound loaded.
+// and every sound loaded. Run the sound benchmarks alone to read it: memory
+// that earlier benchmarks freed is used again.
 double firstLayerResidentBytes = 0.0;
 
 // A layer of the benchmark's own: the audio device closes with the last
