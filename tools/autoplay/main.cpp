@@ -7,6 +7,7 @@
 #include "core/FixedFrameClock.h"
 #include "core/GameController.h"
 #include "core/GenericException.h"
+#include "core/NumberText.h"
 #include "core/OffscreenDrawing.h"
 #include "core/RecordingFrameClock.h"
 #include "core/ReplayWriter.h"
@@ -17,10 +18,8 @@
 
 #include <SFML/Graphics/RenderTexture.hpp>
 
-#include <charconv>
 #include <algorithm>
 #include <chrono>
-#include <cstring>
 #include <ctime>
 #include <fstream>
 #include <iostream>
@@ -67,12 +66,6 @@ const char* const usage =
     "  the game's random sequence. After a game over the run ends once the keys held\n"
     "  when the main menu came up are let go.\n"
     "  Run it inside assets/ under a display (xvfb-run).\n";
-
-template <typename Number> bool parseNumber(const char* text, Number& value) {
-    const char* end = text + std::strlen(text);
-    const auto [rest, error] = std::from_chars(text, end, value);
-    return error == std::errc() && rest == end && rest != text;
-}
 
 // Reads the value of an option that takes one; false for anything else.
 bool parseValue(const std::string& name, const char* value, Options& options) {

@@ -1,15 +1,10 @@
 #include "SimOptions.h"
 
-#include <charconv>
+#include "core/NumberText.h"
+
 #include <cstring>
 
 namespace {
-
-template <typename Number> bool parseNumber(const char* text, Number& value) {
-    const char* end = text + std::strlen(text);
-    const auto [rest, error] = std::from_chars(text, end, value);
-    return error == std::errc() && rest == end && rest != text;
-}
 
 bool parseLevel(const char* text, int& level) {
     return parseNumber(text, level) && level >= 1 && level <= SimOptions::maxLevel;

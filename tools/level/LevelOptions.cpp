@@ -1,16 +1,8 @@
 #include "LevelOptions.h"
 
-#include <charconv>
-#include <cstring>
-#include <limits>
+#include "core/NumberText.h"
 
 namespace {
-
-template <typename Number> bool parseNumber(const char* text, Number& value) {
-    const char* end = text + std::strlen(text);
-    const auto [rest, error] = std::from_chars(text, end, value);
-    return error == std::errc() && rest == end && rest != text;
-}
 
 bool parseSide(const char* text, unsigned& side) {
     return parseNumber(text, side) && side >= 1 && side <= LevelOptions::maxSide;
