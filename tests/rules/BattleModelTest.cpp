@@ -16,6 +16,7 @@
 #include "rules/Party.h"
 #include "rules/PartyMember.h"
 #include "rules/Skill.h"
+#include "support/TestSkills.h"
 
 #include <gtest/gtest.h>
 
@@ -32,14 +33,6 @@ namespace {
 
 using namespace BattleEnums;
 using Outcome = BattleModel::Outcome;
-
-Skill* skillOf(int kind, std::vector<float> values, Target target) {
-    EffectFactory* factory = EffectFactoryList::getInstance()->findFactoryById(kind);
-    auto* skill = new Skill(target);
-    skill->addEffect(new Effect(factory->getEffectFunction(), std::move(values),
-                                &factory->getCalculation(), target, 0, factory));
-    return skill;
-}
 
 // Draws handed out in order.
 class ScriptedRandom : public RandomSource {

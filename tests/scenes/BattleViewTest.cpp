@@ -12,6 +12,7 @@
 #include "scenes/SkillMenuNode.h"
 #include "scenes/VictorySummary.h"
 #include "support/BattleSceneFixture.h"
+#include "support/TestSkills.h"
 
 #include <gtest/gtest.h>
 
@@ -28,14 +29,6 @@ const sf::Color rogue(0, 120, 0);
 const sf::Color cursor = sf::Color::Blue;
 const sf::Color turnMarkerColour(255, 206, 84);
 const sf::Color healthColour(220, 40, 40);
-
-Skill* skillOf(int kind, std::vector<float> values, Target target) {
-    EffectFactory* factory = EffectFactoryList::getInstance()->findFactoryById(kind);
-    auto* skill = new Skill(target);
-    skill->addEffect(new Effect(factory->getEffectFunction(), std::move(values),
-                                &factory->getCalculation(), target, 0, factory));
-    return skill;
-}
 
 int countPixels(const sf::Image& image, const sf::IntRect& area, const sf::Color& colour) {
     int count = 0;
