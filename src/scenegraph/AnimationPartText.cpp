@@ -3,6 +3,7 @@
 #include "scenegraph/Node.h"
 #include "scenegraph/TextNode.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -83,7 +84,7 @@ void AnimationPartText::applyOpacity(float opacity) {
     const auto alphaOf = [opacity](const sf::Color& full) {
         const float alpha = static_cast<float>(full.a) * opacity;
         // Decided in floating point: the progress may overshoot its window a little.
-        return static_cast<sf::Uint8>(alpha <= 0.f ? 0.f : alpha >= 255.f ? 255.f : alpha);
+        return static_cast<sf::Uint8>(std::clamp(alpha, 0.f, 255.f));
     };
     sf::Color frontColour = colour;
     frontColour.a = alphaOf(colour);

@@ -2,7 +2,6 @@
 
 #include "core/GameController.h"
 #include "core/KeyAction.h"
-#include "core/KeyLatch.h"
 #include "core/Localization.h"
 #include "core/TextureId.h"
 #include "core/TextureList.h"
@@ -445,10 +444,7 @@ std::string SceneManagerBattle::nameOf(const Entity* member) const {
 // Confirm held since the deciding command must be let go first, or the
 // summary would close before anybody could read it.
 void SceneManagerBattle::updateVictorySummary() {
-    KeyLatch& keys = GameController::getInstance().getKeyLatch();
-    if (!keys.isActionHeld(KeyAction::Confirm)) {
-        summaryWaitsForRelease = false;
-    } else if (!summaryWaitsForRelease && keys.isActionTriggered(KeyAction::Confirm)) {
+    if (summaryConfirm.isPressed(GameController::getInstance().getKeyLatch())) {
         getGuiRoot()->removeChild(summary);
         summary = nullptr;
         summaryState = SummaryState::Closed;

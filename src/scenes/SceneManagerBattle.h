@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/FreshPress.h"
 #include "rules/Battle.h"
 #include "rules/BattleAnimations.h"
 #include "rules/BattleEnums.h"
@@ -135,7 +136,7 @@ private:
 
     SummaryState summaryState = SummaryState::NotShown;
     VictorySummary* summary = nullptr;
-    bool summaryWaitsForRelease = true;
+    FreshPress summaryConfirm{KeyAction::Confirm};
     int experienceGained = 0;
     std::vector<std::pair<const Entity*, int>> levelsReached;
     std::vector<std::pair<const Entity*, std::string>> skillsLearned;

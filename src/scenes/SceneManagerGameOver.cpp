@@ -7,7 +7,7 @@
 #include <SFML/Graphics/Sprite.hpp>
 
 SceneManagerGameOver::SceneManagerGameOver(sf::RenderTarget* target, int width, int height)
-    : SceneManager(target, width, height), confirmed(false), waitingForRelease(true) {
+    : SceneManager(target, width, height), confirmed(false), confirm(KeyAction::Confirm) {
     getGuiRoot()->addChild(std::make_unique<DrawableNode>(
         new sf::Sprite(*TextureList::getTexture(TextureId::GameOver))));
 }
@@ -19,10 +19,7 @@ bool SceneManagerGameOver::isFinished() {
 }
 
 void SceneManagerGameOver::onUpdate() {
-    GameController& controller = GameController::getInstance();
-    if (!controller.getKeyLatch().isActionHeld(KeyAction::Confirm)) {
-        waitingForRelease = false;
-    } else if (!waitingForRelease && controller.isActionTriggered(KeyAction::Confirm)) {
+    if (confirm.isPressed(GameController::getInstance().getKeyLatch())) {
         confirmed = true;
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/FreshPress.h"
 #include "scenes/SceneManager.h"
 
 // The game-over picture, shown after a defeat above the main menu until
@@ -20,5 +21,5 @@ protected:
 
 private:
     bool confirmed;
-    bool waitingForRelease;
+    FreshPress confirm;
 };
