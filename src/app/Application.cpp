@@ -152,6 +152,7 @@ int Application::runFrameLoop(sf::RenderWindow& window) {
             handleEvents(window);
             controller.tick();
             updateSound(controller);
+            input.forgetPresses();
             if (controller.wasFrameDrawn()) {
                 window.display();
                 paceDrawnFrame(window, frameClock.getElapsedTime());
@@ -188,6 +189,9 @@ void Application::handleEvents(sf::RenderWindow& window) {
     sf::Event event;
     while (window.pollEvent(event)) {
         closeRequested = closeRequested || event.type == sf::Event::Closed;
+        if (event.type == sf::Event::KeyPressed) {
+            input.notePress(event.key.code);
+        }
         if (needsRepaint(event)) {
             GameController::getInstance().requestRedraw();
         }

@@ -41,7 +41,17 @@ void FrameInput::install(GameController& controller) {
     } else if (replayClock) {
         controller.setFrameClock(replayClock.get());
         controller.setKeySource(&replayKeys);
+    } else {
+        controller.setKeySource(&taps);
     }
+}
+
+void FrameInput::notePress(sf::Keyboard::Key key) {
+    taps.notePress(key);
+}
+
+void FrameInput::forgetPresses() {
+    taps.forgetPresses();
 }
 
 void FrameInput::uninstall(GameController& controller) {
@@ -82,5 +92,5 @@ KeySource& FrameInput::sourceKeys() {
     if (replayClock) {
         return replayKeys;
     }
-    return keyboard;
+    return taps;
 }

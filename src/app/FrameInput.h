@@ -7,6 +7,7 @@
 #include "core/SfmlFrameClock.h"
 #include "core/SfmlKeySource.h"
 #include "core/SnapshotKeySource.h"
+#include "core/TappedKeySource.h"
 
 #include <cstdint>
 #include <fstream>
@@ -34,10 +35,16 @@ public:
     // Throws InvalidArgumentException when the file cannot be written.
     void startRecording(const std::string& path, std::uint32_t seed);
 
-    // Points the controller at this input's key source and clock; without a
-    // replay or a recording the controller keeps SFML's keyboard and clock.
+    // Points the controller at this input's key source and clock: a replay's,
+    // a recording's, or else the keyboard with its taps and SFML's clock.
     void install(GameController& controller);
     void uninstall(GameController& controller);
+
+    // A key went down in the window: it counts as held in the next frame
+    // even if it is up again by then. Without effect on a replay.
+    void notePress(sf::Keyboard::Key key);
+    // Once each frame has read its keys.
+    void forgetPresses();
 
     // Always true unless a replay is played.
     bool hasFramesLeft() const;
@@ -52,6 +59,7 @@ private:
     KeySource& sourceKeys();
 
     SfmlKeySource keyboard;
+    TappedKeySource taps{keyboard};
     SfmlFrameClock clock;
     std::unique_ptr<Replay> replay;
     SnapshotKeySource replayKeys;
