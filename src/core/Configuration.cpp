@@ -5,11 +5,16 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
+#include <array>
 #include <string>
 
 namespace {
 
 const char* const fontFile = "font/arial.ttf";
+
+const std::array<sf::Keyboard::Key, 6> builtInKeys = {sf::Keyboard::Up,    sf::Keyboard::Down,
+                                                      sf::Keyboard::Right, sf::Keyboard::Left,
+                                                      sf::Keyboard::Space, sf::Keyboard::Delete};
 
 // A damaged font file can still open, and then draws every letter as an empty
 // box or a dot. The game's own name must come out as real letters. Asked of
@@ -51,8 +56,7 @@ Configuration::Configuration() {
     if (!font.loadFromFile(fontFile) || !drawsLetters(fontFile)) {
         throw InvalidArgumentException("Could not load font!");
     }
-    keys = {sf::Keyboard::Up,   sf::Keyboard::Down,  sf::Keyboard::Right,
-            sf::Keyboard::Left, sf::Keyboard::Space, sf::Keyboard::Delete};
+    keys.assign(builtInKeys.begin(), builtInKeys.end());
     maxFormationSize = 4;
 }
 
@@ -64,6 +68,10 @@ sf::Font& Configuration::getFont() {
 
 sf::Keyboard::Key Configuration::getKey(KeyAction action) const {
     return static_cast<sf::Keyboard::Key>(keys.at(static_cast<std::size_t>(action)));
+}
+
+sf::Keyboard::Key Configuration::getBuiltInKey(KeyAction action) {
+    return builtInKeys.at(static_cast<std::size_t>(action));
 }
 
 int Configuration::getKeyCount() const {

@@ -20,6 +20,9 @@ public:
 
     // The key bound to the action; an action outside the six raises std::out_of_range.
     sf::Keyboard::Key getKey(KeyAction action) const;
+    // The same, for code that must not load the font to know it: the
+    // bindings are built in. An action outside the six raises std::out_of_range.
+    static sf::Keyboard::Key getBuiltInKey(KeyAction action);
     int getKeyCount() const;
     int getMaxFormationSize() const;
 

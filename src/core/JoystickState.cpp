@@ -1,0 +1,3 @@
+#include "core/JoystickState.h"
+
+JoystickState::~JoystickState() = default;

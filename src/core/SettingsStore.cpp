@@ -1,0 +1,3 @@
+#include "core/SettingsStore.h"
+
+SettingsStore::~SettingsStore() = default;
