@@ -2,7 +2,6 @@
 
 #include "app/CaveCrawlGame.h"
 #include "app/DataFolder.h"
-#include "app/OffscreenMainMenu.h"
 #include "app/RunSummary.h"
 #include "core/GameController.h"
 #include "core/GenericException.h"
@@ -12,8 +11,6 @@
 #include "scenes/SceneManagerMainMenu.h"
 
 #include <SFML/Graphics/RenderTexture.hpp>
-#include <SFML/Graphics/RenderWindow.hpp>
-#include <SFML/Graphics/View.hpp>
 #include <SFML/System/Clock.hpp>
 #include <SFML/System/Sleep.hpp>
 #include <SFML/Window/Event.hpp>
@@ -51,18 +48,13 @@ bool needsRepaint(const sf::Event& event) {
            event.type == sf::Event::LostFocus || event.type == sf::Event::MouseEntered;
 }
 
-std::unique_ptr<sf::RenderWindow> openWindow(GameController& controller) {
-    const int width = controller.getWidth();
-    const int height = controller.getHeight();
-    const sf::String title(Localization::getInstance().get("main.window.title"));
-    auto window = std::make_unique<sf::RenderWindow>(
-        sf::VideoMode(static_cast<unsigned>(width), static_cast<unsigned>(height), 32), title,
-        sf::Style::Titlebar | sf::Style::Resize | sf::Style::Close);
-    window->setView(
-        sf::View(sf::FloatRect(0.f, 0.f, static_cast<float>(width), static_cast<float>(height))));
-    window->setVerticalSyncEnabled(true);
-    return window;
+bool isFullscreenToggle(const sf::Event& event) {
+    return event.key.code == sf::Keyboard::F11 ||
+           (event.key.code == sf::Keyboard::Enter && event.key.alt);
 }
+
+// How often a paused game looks at its window.
+const sf::Time pausedFrame = sf::milliseconds(50);
 
 // The game moves into its data folder before it plays, so a relative name
 // must be settled against the folder the player started it in. Empty when
@@ -87,7 +79,8 @@ std::unique_ptr<sf::RenderTexture> openOffscreenPicture(GameController& controll
 Application::Application() : Application(Options()) {}
 
 Application::Application(Options options)
-    : options(std::move(options)), seed(0), quitRequested(false) {}
+    : options(std::move(options)), seed(0), quitRequested(false), focused(true),
+      pausesWithoutFocus(true), repaintNeeded(false) {}
 
 Application::~Application() = default;
 
@@ -115,6 +108,7 @@ int Application::run() {
         Localization::getInstance();
         controller->seedRun(seed);
         controller->setRedrawAlways(options.redrawAlways);
+        loadSettings(*controller);
         // Once the game can start, so that a failed start leaves no stub behind.
         if (!recordPath.empty()) {
             input.startRecording(recordPath.string(), seed);
@@ -133,29 +127,45 @@ int Application::run() {
     // Printed so that a player can share the dungeon: --seed with it plays the same run.
     std::cout << "Seed: " << seed << std::endl;
     startSound(*controller);
+    if (settings) {
+        settings->setApplier([this](const Settings& chosen) { applySettings(chosen); });
+    }
+    input.setRawKeysWanted([controller] { return controller->isCapturingKeys(); });
     input.install(*controller);
     startScreenshots(*controller);
     handleStopRequests();
     const int status = window ? runFrameLoop(*window) : runOffscreen(*texture);
     controller->setFrameDrawnCallback(nullptr);
+    controller->setQuitHandler(nullptr);
+    controller->setSettingsStore(nullptr);
+    if (settings) {
+        settings->setApplier(nullptr);
+    }
     stopSound(*controller);
     input.uninstall(*controller);
     const int finishStatus = finishRun(*controller);
     return status != 0 ? status : finishStatus;
 }
 
-int Application::runFrameLoop(sf::RenderWindow& window) {
+int Application::runFrameLoop(GameWindow& screen) {
     GameController& controller = GameController::getInstance();
     sf::Clock frameClock;
     try {
-        while (window.isOpen() && input.hasFramesLeft()) {
-            handleEvents(window);
+        while (screen.isOpen() && input.hasFramesLeft()) {
+            handleEvents(screen);
+            if (isPaused()) {
+                waitWhilePaused(screen);
+                frameClock.restart();
+                continue;
+            }
+            input.readPads();
             controller.tick();
             updateSound(controller);
             input.forgetPresses();
-            if (controller.wasFrameDrawn()) {
-                window.display();
-                paceDrawnFrame(window, frameClock.getElapsedTime());
+            if (controller.wasFrameDrawn() || repaintNeeded) {
+                screen.present();
+                repaintNeeded = false;
+                paceDrawnFrame(screen, frameClock.getElapsedTime());
             } else {
                 waitOutSkippedFrame(frameClock.getElapsedTime());
             }
@@ -167,11 +177,29 @@ int Application::runFrameLoop(sf::RenderWindow& window) {
     return 0;
 }
 
-void Application::paceDrawnFrame(sf::RenderWindow& window, sf::Time frameTime) {
+void Application::setPausesWithoutFocus(bool pauses) {
+    pausesWithoutFocus = pauses;
+}
+
+bool Application::isPaused() const {
+    return pausesWithoutFocus && !focused && !input.isReplaying();
+}
+
+void Application::waitWhilePaused(GameWindow& screen) {
+    if (repaintNeeded) {
+        screen.present();
+        repaintNeeded = false;
+    }
+    sf::sleep(pausedFrame);
+    // The paused time is no frame's: the cave goes on where it stopped.
+    input.restartClock();
+}
+
+void Application::paceDrawnFrame(GameWindow& screen, sf::Time frameTime) {
     if (pacer.addFrame(frameTime)) {
         // Vertical sync is not honoured here; the two must not be mixed.
-        window.setVerticalSyncEnabled(false);
-        window.setFramerateLimit(static_cast<unsigned>(pacer.getFrameLimit()));
+        screen.setVerticalSyncEnabled(false);
+        screen.setFramerateLimit(static_cast<unsigned>(pacer.getFrameLimit()));
     }
 }
 
@@ -184,22 +212,46 @@ void Application::waitOutSkippedFrame(sf::Time frameTime) const {
     sf::sleep(sf::seconds(1.f / static_cast<float>(framesPerSecond)) - frameTime);
 }
 
-void Application::handleEvents(sf::RenderWindow& window) {
+void Application::handleEvents(GameWindow& screen) {
     bool closeRequested = stopRequested != 0;
     sf::Event event;
-    while (window.pollEvent(event)) {
+    while (screen.pollEvent(event)) {
         closeRequested = closeRequested || event.type == sf::Event::Closed;
         if (event.type == sf::Event::KeyPressed) {
-            input.notePress(event.key.code);
+            handleKeyPress(event);
+        } else if (event.type == sf::Event::KeyReleased) {
+            input.keyReleased(event.key.code);
         }
+        handleFocus(event);
         if (needsRepaint(event)) {
-            GameController::getInstance().requestRedraw();
+            repaintNeeded = true;
         }
     }
     if (closeRequested) {
-        window.close();
+        screen.close();
         // Whatever happens while the game shuts down, the run so far is kept.
         input.flush();
+    }
+}
+
+void Application::handleKeyPress(const sf::Event& event) {
+    if (!isFullscreenToggle(event)) {
+        input.keyPressed(event.key.code);
+        return;
+    }
+    if (settings) {
+        Settings toggled = settings->getSettings();
+        toggled.fullscreen = !toggled.fullscreen;
+        settings->change(toggled);
+    }
+}
+
+void Application::handleFocus(const sf::Event& event) {
+    if (event.type == sf::Event::LostFocus) {
+        focused = false;
+        input.focusLost();
+    } else if (event.type == sf::Event::GainedFocus) {
+        focused = true;
     }
 }
 
@@ -223,15 +275,57 @@ void Application::startSound(GameController& controller) {
     if (options.headless) {
         return;
     }
-    sound = std::make_unique<SoundLayer>("sound", options.volume, options.mute, std::cerr);
+    const Settings& chosen = controller.getSettingsStore().getSettings();
+    sound = std::make_unique<SoundLayer>("sound", chosen.volume, !chosen.soundOn, std::cerr);
     controller.addSignalListener(sound.get());
     game->setBattleListener(sound.get());
 }
 
 void Application::updateSound(GameController& controller) {
+    if (!sound) {
+        return;
+    }
+    sound->update(controller.getFrameTime(), controller.getActiveScene(),
+                  controller.isKeyPressed(KeyBindings::gameKey(KeyBindings::Sound)));
+    if (settings && sound->isMuted() == settings->getSettings().soundOn) {
+        Settings chosen = settings->getSettings();
+        chosen.soundOn = !sound->isMuted();
+        settings->change(chosen);
+    }
+}
+
+void Application::loadSettings(GameController& controller) {
+    if (options.headless) {
+        return;
+    }
+    // A replay plays with the player's settings but keeps no change.
+    const bool saving = options.replayFile.empty();
+    settings = std::make_unique<SettingsKeeper>(SettingsFile(SettingsFile::defaultPath()), saving,
+                                                std::cerr);
+    if (options.volume) {
+        settings->overrideVolume(*options.volume);
+    }
+    if (options.mute) {
+        settings->overrideSoundOff();
+    }
+    if (options.fullscreen) {
+        settings->overrideFullscreen();
+    }
+    controller.setSettingsStore(settings.get());
+}
+
+void Application::applySettings(const Settings& chosen) {
+    input.setBindings(chosen.keys);
     if (sound) {
-        sound->update(controller.getFrameTime(), controller.getActiveScene(),
-                      controller.isKeyPressed(sf::Keyboard::M));
+        sound->setVolume(chosen.volume);
+        sound->setMuted(!chosen.soundOn);
+    }
+    if (window) {
+        window->setScaling(chosen.scaling);
+        if (window->isFullscreen() != chosen.fullscreen) {
+            window->setFullscreen(chosen.fullscreen);
+            repaintNeeded = true;
+        }
     }
 }
 
@@ -250,18 +344,24 @@ void Application::openScreen(GameController& controller) {
         texture = openOffscreenPicture(controller);
         controller.setRenderTarget(texture.get());
     } else {
-        window = openWindow(controller);
-        controller.setRenderTarget(window.get());
+        window = std::make_unique<GameWindow>(
+            static_cast<unsigned>(width), static_cast<unsigned>(height),
+            sf::String(Localization::getInstance().get("main.window.title")),
+            controller.getSettingsStore().getSettings().fullscreen);
+        window->setScaling(controller.getSettingsStore().getSettings().scaling);
+        controller.setRenderTarget(&window->getCanvas());
     }
     auto caveCrawl = std::make_unique<CaveCrawlGame>();
     game = caveCrawl.get();
     controller.setGame(std::move(caveCrawl));
-    if (options.headless) {
-        controller.pushScene(std::make_unique<OffscreenMainMenu>(texture.get(), width, height,
-                                                                 [this] { quitRequested = true; }));
-    } else {
-        controller.pushScene(std::make_unique<SceneManagerMainMenu>(window.get(), width, height));
-    }
+    controller.setQuitHandler([this] {
+        quitRequested = true;
+        if (window) {
+            window->close();
+        }
+    });
+    controller.pushScene(
+        std::make_unique<SceneManagerMainMenu>(controller.getRenderTarget(), width, height));
 }
 
 int Application::prepareInput() {

@@ -2,8 +2,10 @@
 
 #include "app/FrameInput.h"
 #include "app/FramePacer.h"
+#include "app/GameWindow.h"
 #include "app/Options.h"
 #include "app/ScreenshotTaker.h"
+#include "app/SettingsKeeper.h"
 #include "app/SoundLayer.h"
 
 #include <cstdint>
@@ -14,8 +16,8 @@ class CaveCrawlGame;
 class GameController;
 
 namespace sf {
+class Event;
 class RenderTexture;
-class RenderWindow;
 class Time;
 } // namespace sf
 
@@ -32,6 +34,10 @@ public:
     // honoured; 60 unless set, 0 for none.
     void setFrameLimit(int framesPerSecond);
 
+    // Whether the game holds still while its window has no focus (it does,
+    // unless told otherwise: a test's window may lose the focus to another).
+    void setPausesWithoutFocus(bool pauses);
+
     // The process exit status: 0 after the window was closed, after a replay
     // ended or after an error inside the frame loop (its message goes to
     // standard output); 1 when the game cannot start or its recording cannot
@@ -42,8 +48,9 @@ public:
     // Polls the window's events, ticks the game controller and shows each
     // frame until the window closes or a replay has no frames left. An error
     // inside the loop ends it: its message goes to standard output, and the
-    // status is still 0.
-    int runFrameLoop(sf::RenderWindow& window);
+    // status is still 0. While the window has no focus the game holds still
+    // (a replay plays on).
+    int runFrameLoop(GameWindow& window);
     // The same without a window: ends when the main menu quits or a replay
     // has no frames left.
     int runOffscreen(sf::RenderTexture& texture);
@@ -53,10 +60,17 @@ private:
     // pushes the main menu.
     void openScreen(GameController& controller);
     // Closes the window on its close button, Ctrl+C or a terminate request;
-    // asks for a new frame when the window may need repainting.
-    void handleEvents(sf::RenderWindow& window);
+    // hands keys to the input, follows the focus, toggles fullscreen (F11,
+    // Alt+Enter) and notes when the window needs repainting.
+    void handleEvents(GameWindow& window);
+    void handleKeyPress(const sf::Event& event);
+    void handleFocus(const sf::Event& event);
+    // No focus: the cave holds still. A replay plays on whatever the focus.
+    bool isPaused() const;
+    // A frame of the pause: the picture is shown again when the window needs it.
+    void waitWhilePaused(GameWindow& window);
     // Falls back to the frame limit once vertical sync proves not honoured.
-    void paceDrawnFrame(sf::RenderWindow& window, sf::Time frameTime);
+    void paceDrawnFrame(GameWindow& window, sf::Time frameTime);
     // Sleeps out the rest of a frame that was not drawn.
     void waitOutSkippedFrame(sf::Time frameTime) const;
     // Reads the replay, settles the run's seed, makes the screenshot folder
@@ -69,8 +83,13 @@ private:
     int finishRun(GameController& controller);
     // The sound of a game in a window, listening to the game's signals.
     void startSound(GameController& controller);
-    // The music for the screen on top, and the mute key.
+    // The music for the screen on top, and the mute key (a player's choice
+    // the settings keep).
     void updateSound(GameController& controller);
+    // The player's settings file with the command line's choices on top; a
+    // game off screen keeps the controller's own settings.
+    void loadSettings(GameController& controller);
+    void applySettings(const Settings& settings);
     void stopSound(GameController& controller);
     // Lets the screenshot taker (if any) look at every frame the controller draws.
     void startScreenshots(GameController& controller);
@@ -86,12 +105,17 @@ private:
     // The game the controller runs (and owns).
     CaveCrawlGame* game = nullptr;
     // One of the two, once the game started.
-    std::unique_ptr<sf::RenderWindow> window;
+    std::unique_ptr<GameWindow> window;
     std::unique_ptr<sf::RenderTexture> texture;
+    // Only for a game in a window.
+    std::unique_ptr<SettingsKeeper> settings;
     // The recording's file, settled before the game moves into its data folder.
     std::filesystem::path recordPath;
     // Taken once, so that the seed printed, recorded and used are one.
     std::uint32_t seed;
     bool quitRequested;
+    bool focused;
+    bool pausesWithoutFocus;
+    bool repaintNeeded;
     FramePacer pacer;
 };

@@ -4,6 +4,23 @@
 #include "core/InvalidArgumentException.h"
 #include "core/ReplayReader.h"
 
+#include <utility>
+#include <vector>
+
+namespace {
+
+// The options screen binds any key, so a recording watches them all; the
+// bound source answers with the game's keys only, except while it waits.
+std::vector<sf::Keyboard::Key> everyKey() {
+    std::vector<sf::Keyboard::Key> keys;
+    for (int key = 0; key < sf::Keyboard::KeyCount; ++key) {
+        keys.push_back(static_cast<sf::Keyboard::Key>(key));
+    }
+    return keys;
+}
+
+} // namespace
+
 FrameInput::FrameInput() = default;
 
 FrameInput::~FrameInput() {
@@ -29,8 +46,7 @@ void FrameInput::startRecording(const std::string& path, std::uint32_t seed) {
         throw InvalidArgumentException(path + ": cannot write the recording");
     }
     writer = std::make_unique<ReplayWriter>(recordFile, seed);
-    recordingClock = std::make_unique<RecordingFrameClock>(sourceClock(), sourceKeys(),
-                                                           RecordingFrameClock::keysTheGameReads(),
+    recordingClock = std::make_unique<RecordingFrameClock>(sourceClock(), sourceKeys(), everyKey(),
                                                            recordedKeys, *writer);
 }
 
@@ -42,21 +58,47 @@ void FrameInput::install(GameController& controller) {
         controller.setFrameClock(replayClock.get());
         controller.setKeySource(&replayKeys);
     } else {
-        controller.setKeySource(&taps);
+        controller.setFrameClock(&liveClock);
+        controller.setKeySource(&liveKeys);
     }
-}
-
-void FrameInput::notePress(sf::Keyboard::Key key) {
-    taps.notePress(key);
-}
-
-void FrameInput::forgetPresses() {
-    taps.forgetPresses();
 }
 
 void FrameInput::uninstall(GameController& controller) {
     controller.setFrameClock(nullptr);
     controller.setKeySource(nullptr);
+}
+
+void FrameInput::keyPressed(sf::Keyboard::Key key) {
+    keyboard.press(key);
+}
+
+void FrameInput::keyReleased(sf::Keyboard::Key key) {
+    keyboard.release(key);
+}
+
+void FrameInput::focusLost() {
+    keyboard.releaseAll();
+    pads.releaseAll();
+}
+
+void FrameInput::readPads() {
+    pads.update();
+}
+
+void FrameInput::forgetPresses() {
+    keyboard.forgetPresses();
+}
+
+void FrameInput::restartClock() {
+    clock.restart();
+}
+
+void FrameInput::setBindings(const KeyBindings& bindings) {
+    bound.setBindings(bindings);
+}
+
+void FrameInput::setRawKeysWanted(std::function<bool()> wanted) {
+    bound.setRawKeysWanted(std::move(wanted));
 }
 
 bool FrameInput::hasFramesLeft() const {
@@ -92,5 +134,5 @@ KeySource& FrameInput::sourceKeys() {
     if (replayClock) {
         return replayKeys;
     }
-    return taps;
+    return bound;
 }

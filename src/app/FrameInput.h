@@ -1,23 +1,31 @@
 #pragma once
 
+#include "app/SfmlJoystickState.h"
+#include "core/BoundKeySource.h"
+#include "core/GamepadKeys.h"
+#include "core/KeySnapshotClock.h"
 #include "core/RecordingFrameClock.h"
 #include "core/Replay.h"
 #include "core/ReplayFrameClock.h"
 #include "core/ReplayWriter.h"
 #include "core/SfmlFrameClock.h"
-#include "core/SfmlKeySource.h"
 #include "core/SnapshotKeySource.h"
-#include "core/TappedKeySource.h"
+#include "core/WindowKeySource.h"
 
 #include <cstdint>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 
 class GameController;
 
-// Where each frame's held keys and frame time come from: the keyboard and
-// the clock, or a replay played back; and, when asked, a recording of them.
+// Where each frame's held keys and frame time come from: the window's key
+// events and the gamepads, turned into the game's keys by the player's
+// bindings, with the clock; or a replay played back; and, when asked, a
+// recording of them. Either way the keys are taken once at the start of each
+// frame, and what a recording keeps are the game's keys, never the player's:
+// a run replays the same whatever keys are bound.
 class FrameInput {
 public:
     FrameInput();
@@ -35,16 +43,26 @@ public:
     // Throws InvalidArgumentException when the file cannot be written.
     void startRecording(const std::string& path, std::uint32_t seed);
 
-    // Points the controller at this input's key source and clock: a replay's,
-    // a recording's, or else the keyboard with its taps and SFML's clock.
+    // Points the controller at this input's key source and clock.
     void install(GameController& controller);
     void uninstall(GameController& controller);
 
-    // A key went down in the window: it counts as held in the next frame
-    // even if it is up again by then. Without effect on a replay.
-    void notePress(sf::Keyboard::Key key);
+    // The window's key events. Without effect on a replay.
+    void keyPressed(sf::Keyboard::Key key);
+    void keyReleased(sf::Keyboard::Key key);
+    // The window lost the focus: nothing is held until pressed anew.
+    void focusLost();
+    // Reads the gamepads; once a frame, after the window's events.
+    void readPads();
     // Once each frame has read its keys.
     void forgetPresses();
+    // The time since now is the next frame's: for a game that was paused.
+    void restartClock();
+
+    void setBindings(const KeyBindings& bindings);
+    // Asked at every key read: the keyboard's own keys are wanted (see
+    // GameController::setKeyCapture).
+    void setRawKeysWanted(std::function<bool()> wanted);
 
     // Always true unless a replay is played.
     bool hasFramesLeft() const;
@@ -58,9 +76,13 @@ private:
     FrameClock& sourceClock();
     KeySource& sourceKeys();
 
-    SfmlKeySource keyboard;
-    TappedKeySource taps{keyboard};
+    WindowKeySource keyboard;
+    SfmlJoystickState joysticks;
+    GamepadKeys pads{joysticks};
+    BoundKeySource bound{keyboard, &pads};
     SfmlFrameClock clock;
+    SnapshotKeySource liveKeys;
+    KeySnapshotClock liveClock{clock, bound, liveKeys};
     std::unique_ptr<Replay> replay;
     SnapshotKeySource replayKeys;
     std::unique_ptr<ReplayFrameClock> replayClock;

@@ -14,7 +14,7 @@ bool takesValue(const std::string& option) {
 
 bool isFlag(const std::string& option) {
     return option == "--help" || option == "-h" || option == "--version" ||
-           option == "--headless" || option == "--mute";
+           option == "--headless" || option == "--mute" || option == "--fullscreen";
 }
 
 std::uint64_t parseWholeNumber(const std::string& option, const std::string& value,
@@ -74,7 +74,11 @@ std::string Options::usage() {
            "                   picture changes, and twice a second otherwise;\n"
            "                   \"always\" draws every frame\n"
            "  --mute           start with the sound off (M turns it on and off)\n"
-           "  --volume N       loudness of sound and music, 0 to 100 (default 60)\n";
+           "  --volume N       loudness of sound and music, 0 to 100 (default: the\n"
+           "                   Options screen's setting, first 60)\n"
+           "  --fullscreen     start fullscreen (F11 or Alt+Enter switches)\n"
+           "The last three are for this run only: the Options screen's settings, kept in\n"
+           "$XDG_CONFIG_HOME/cavecrawl/settings.ini, stay as they are.\n";
 }
 
 void Options::apply(const std::string& option, const std::optional<std::string>& value) {
@@ -86,6 +90,8 @@ void Options::apply(const std::string& option, const std::optional<std::string>&
         headless = true;
     } else if (option == "--mute") {
         mute = true;
+    } else if (option == "--fullscreen") {
+        fullscreen = true;
     } else if (option == "--volume") {
         volume = static_cast<int>(parseWholeNumber(option, *value, maxVolume));
     } else if (option == "--seed") {

@@ -36,10 +36,13 @@ public:
     int fps = 60;
     // Draw every frame, not only those whose picture changed.
     bool redrawAlways = false;
-    // Start with the sound off (M turns it on).
+    // Start with the sound off (M turns it on). For this run only: the
+    // settings file keeps what the player chose.
     bool mute = false;
-    // The sound's loudness, 0 to 100.
-    int volume = 60;
+    // The sound's loudness, 0 to 100; without it, the player's setting.
+    std::optional<int> volume;
+    // Start fullscreen, for this run only.
+    bool fullscreen = false;
 
 private:
     void apply(const std::string& option, const std::optional<std::string>& value);

@@ -10,6 +10,7 @@
 #include "scenes/SceneManagerGameOver.h"
 #include "scenes/SceneManagerMainMenu.h"
 #include "scenes/SceneManagerMessage.h"
+#include "scenes/SceneManagerOptions.h"
 
 #include <sstream>
 #include <vector>
@@ -57,6 +58,9 @@ std::string RunSummary::describeScene(Scene* scene) {
     }
     if (is<SceneManagerMessage>(scene)) {
         return "message";
+    }
+    if (is<SceneManagerOptions>(scene)) {
+        return "options";
     }
     return is<SceneManagerGameOver>(scene) ? "game-over" : "other";
 }

@@ -153,6 +153,11 @@ void SoundLayer::setMuted(bool mute) {
     applyVolume();
 }
 
+void SoundLayer::setVolume(int newVolume) {
+    volume = static_cast<float>(std::clamp(newVolume, 0, 100));
+    applyVolume();
+}
+
 void SoundLayer::applyVolume() {
     if (on) {
         sf::Listener::setGlobalVolume(muted ? 0.f : volume);

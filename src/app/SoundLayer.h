@@ -71,6 +71,8 @@ public:
     bool isOn() const;
     bool isMuted() const;
     void setMuted(bool muted);
+    // 0 to 100, as the player sets it.
+    void setVolume(int volume);
     // Bytes of samples held for the effects (the music streams from disk).
     std::size_t getLoadedBytes() const;
     // The voices playing now.

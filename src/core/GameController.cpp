@@ -7,6 +7,8 @@
 #include "core/Random.h"
 #include "core/Scene.h"
 
+#include <SFML/Graphics/RenderWindow.hpp>
+
 #include <algorithm>
 #include <ctime>
 #include <utility>
@@ -28,7 +30,8 @@ GameController::GameController()
     : renderTarget(nullptr), width(640), height(480), clock(&sfmlClock),
       // seed() maps a state of 0 (mod 2147483647) to 1, as the generator needs.
       randomEngine(static_cast<std::uint32_t>(std::time(nullptr))), gamesSeeded(0),
-      redrawAlways(false), redrawRequested(true), drewFrame(false), sinceDrawn(0.f) {}
+      settingsStore(&ownSettings), capturingKeys(false), redrawAlways(false), redrawRequested(true),
+      drewFrame(false), sinceDrawn(0.f) {}
 
 GameController::~GameController() = default;
 
@@ -134,6 +137,36 @@ void GameController::setKeySource(KeySource* source) {
 
 void GameController::setFrameClock(FrameClock* frameClock) {
     clock = frameClock != nullptr ? frameClock : &sfmlClock;
+}
+
+void GameController::setKeyCapture(bool capturing) {
+    capturingKeys = capturing;
+}
+
+bool GameController::isCapturingKeys() const {
+    return capturingKeys;
+}
+
+SettingsStore& GameController::getSettingsStore() {
+    return *settingsStore;
+}
+
+void GameController::setSettingsStore(SettingsStore* store) {
+    settingsStore = store != nullptr ? store : &ownSettings;
+}
+
+void GameController::quitGame() {
+    if (quitHandler) {
+        quitHandler();
+        return;
+    }
+    if (auto* window = dynamic_cast<sf::RenderWindow*>(renderTarget)) {
+        window->close();
+    }
+}
+
+void GameController::setQuitHandler(std::function<void()> handler) {
+    quitHandler = std::move(handler);
 }
 
 void GameController::pushScene(std::unique_ptr<Scene> scene) {

@@ -5,6 +5,7 @@
 #include "core/KeyAction.h"
 #include "core/KeyLatch.h"
 #include "core/KeySource.h"
+#include "core/MemorySettingsStore.h"
 #include "core/SceneStack.h"
 #include "core/SfmlFrameClock.h"
 
@@ -80,10 +81,26 @@ public:
     bool isActionTriggered(KeyAction action);
     // The held state of a key, from the key source.
     bool isKeyPressed(sf::Keyboard::Key key) const;
-    // Null restores SFML's keyboard. The source is not owned.
+    // Null leaves no key held. The source is not owned.
     void setKeySource(KeySource* source);
     // Null restores SFML's clock. The clock is not owned.
     void setFrameClock(FrameClock* clock);
+    // While set, the key source passes the keyboard's own keys rather than the
+    // game keys the player's bindings make of them: the options screen waits
+    // for the key to bind.
+    void setKeyCapture(bool capturing);
+    bool isCapturingKeys() const;
+
+    // The player's settings; a store of the controller's own, kept in memory
+    // only, until the game installs one (not owned; null for the own store).
+    SettingsStore& getSettingsStore();
+    void setSettingsStore(SettingsStore* store);
+
+    // Ends the game after this frame: runs the quit handler if one is set,
+    // else closes the render target when it is a window.
+    void quitGame();
+    // An empty function removes it.
+    void setQuitHandler(std::function<void()> handler);
 
     // Makes the scene the active one.
     void pushScene(std::unique_ptr<Scene> scene);
@@ -147,6 +164,10 @@ private:
     std::unique_ptr<Game> game;
     std::function<void()> frameDrawn;
     std::vector<GameSignalListener*> signalListeners;
+    MemorySettingsStore ownSettings;
+    SettingsStore* settingsStore;
+    std::function<void()> quitHandler;
+    bool capturingKeys;
     bool redrawAlways;
     bool redrawRequested;
     bool drewFrame;

@@ -3,13 +3,13 @@
 #include "core/Configuration.h"
 
 KeyLatch::KeyLatch()
-    : source(&sfmlKeys),
+    : source(&noKeys),
       latched(static_cast<std::size_t>(Configuration::getInstance().getKeyCount()), false) {}
 
 KeyLatch::~KeyLatch() = default;
 
 void KeyLatch::setKeySource(KeySource* newSource) {
-    source = newSource != nullptr ? newSource : &sfmlKeys;
+    source = newSource != nullptr ? newSource : &noKeys;
 }
 
 bool KeyLatch::isActionTriggered(KeyAction action) {
@@ -33,6 +33,14 @@ void KeyLatch::release() {
     for (std::size_t i = 0; i < latched.size(); ++i) {
         if (latched[i] && !isActionHeld(static_cast<KeyAction>(i))) {
             latched[i] = false;
+        }
+    }
+}
+
+void KeyLatch::latchHeld() {
+    for (std::size_t i = 0; i < latched.size(); ++i) {
+        if (isActionHeld(static_cast<KeyAction>(i))) {
+            latched[i] = true;
         }
     }
 }

@@ -2,7 +2,7 @@
 
 #include "core/KeyAction.h"
 #include "core/KeySource.h"
-#include "core/SfmlKeySource.h"
+#include "core/SnapshotKeySource.h"
 
 #include <vector>
 
@@ -18,7 +18,7 @@ public:
     KeyLatch(const KeyLatch&) = delete;
     KeyLatch& operator=(const KeyLatch&) = delete;
 
-    // Null restores SFML's keyboard. The source is not owned.
+    // Null leaves no key held. The source is not owned.
     void setKeySource(KeySource* source);
 
     // True once per key press; every later test in the same press is false.
@@ -28,9 +28,14 @@ public:
     bool isKeyPressed(sf::Keyboard::Key key) const;
     // Frees every action whose key is up.
     void release();
+    // Takes every action whose key is held now, so that it fires only once
+    // its key was let go and pressed again: a screen that just opened does
+    // not act on a key held from before it.
+    void latchHeld();
 
 private:
-    SfmlKeySource sfmlKeys;
+    // Holds nothing: the game reads keys only from the window it was given.
+    SnapshotKeySource noKeys;
     KeySource* source;
     std::vector<bool> latched;
 };

@@ -17,5 +17,7 @@ enum TextureId {
     MenuSelected = 10,
     EquipmentMenu = 11,
     EquipmentSelected = 12,
+    // The main menu's panel: the menu's, with room for more entries.
+    MainMenu = 13,
 };
 }

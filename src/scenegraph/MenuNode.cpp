@@ -42,6 +42,13 @@ void MenuNode::AddDisabledOption(const std::string& label) {
     MenuNode::AddOption(label, Callback(), false);
 }
 
+void MenuNode::setLabel(std::size_t index, const std::string& label) {
+    if (labels.at(index) != label) {
+        labels[index] = label;
+        markChanged();
+    }
+}
+
 void MenuNode::setCancelCallback(Callback callback) {
     cancelCallback = std::move(callback);
 }

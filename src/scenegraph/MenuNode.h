@@ -39,6 +39,8 @@ public:
     virtual void AddOption(const std::string& label, Callback callback, bool enabled);
     // An option that is shown in the disabled colour and never runs anything.
     virtual void AddDisabledOption(const std::string& label);
+    // Shows another label for an option; its callback and the selection stay.
+    void setLabel(std::size_t index, const std::string& label);
     virtual void setCancelCallback(Callback callback);
     virtual void setRightActivates(bool activates);
     // Run by the Right action when right activation is on; without it, Right confirms.

@@ -6,12 +6,12 @@
 #include "core/TextureList.h"
 #include "scenegraph/DrawableNode.h"
 #include "scenegraph/MenuNode.h"
+#include "scenes/SceneManagerOptions.h"
 #include "rules/CharacterClass.h"
 #include "rules/ItemFactory.h"
 #include "rules/Party.h"
 #include "rules/PartyMember.h"
 
-#include <SFML/Graphics/RenderWindow.hpp>
 #include <SFML/Graphics/Sprite.hpp>
 
 #include <memory>
@@ -27,7 +27,7 @@ const int dungeonDepth = 5;
 
 SceneManagerMainMenu::SceneManagerMainMenu(sf::RenderTarget* target, int width, int height)
     : SceneManager(target, width, height) {
-    auto* picture = new sf::Sprite(*TextureList::getTexture(TextureId::Menu));
+    auto* picture = new sf::Sprite(*TextureList::getTexture(TextureId::MainMenu));
     const sf::Vector2f size(picture->getLocalBounds().width, picture->getLocalBounds().height);
     auto* background = getGuiRoot()->addChild(std::make_unique<DrawableNode>(picture));
     background->translate(static_cast<float>(static_cast<int>(width - size.x) / 2),
@@ -39,6 +39,8 @@ SceneManagerMainMenu::SceneManagerMainMenu(sf::RenderTarget* target, int width, 
     const Localization& texts = Localization::getInstance();
     menu->AddOption(
         texts.get("menu.startDungeon"), [this] { startGame(); }, true);
+    menu->AddOption(
+        texts.get("menu.options"), [this] { openOptions(); }, true);
     menu->AddOption(
         texts.get("menu.quit"), [this] { quit(); }, true);
 
@@ -75,11 +77,15 @@ void SceneManagerMainMenu::startGame() {
     controller.descendLevel();
 }
 
+void SceneManagerMainMenu::openOptions() {
+    GameController& controller = GameController::getInstance();
+    controller.pushScene(std::make_unique<SceneManagerOptions>(
+        controller.getRenderTarget(), controller.getWidth(), controller.getHeight(),
+        controller.getSettingsStore()));
+}
+
 void SceneManagerMainMenu::quit() {
-    auto* window = dynamic_cast<sf::RenderWindow*>(GameController::getInstance().getRenderTarget());
-    if (window != nullptr) {
-        window->close();
-    }
+    GameController::getInstance().quitGame();
 }
 
 void SceneManagerMainMenu::onUpdate() {

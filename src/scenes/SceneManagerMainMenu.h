@@ -3,7 +3,7 @@
 #include "scenes/SceneManager.h"
 
 // The first scene and the bottom of the scene stack for the whole run: a
-// centred picture with two entries, start a dungeon run or quit.
+// centred picture with its entries: start a dungeon run, the options, quit.
 class SceneManagerMainMenu : public SceneManager {
 public:
     // Throws InvalidArgumentException when "menu.png" or "menu-selected.png"
@@ -17,8 +17,11 @@ public:
     // A new run: a new party of two with three pieces of equipment, a new
     // five-level dungeon with a new seed base, and its first level.
     virtual void startGame();
-    // Closes the game's window, which ends the frame loop after this frame.
-    // Nothing happens when the controller draws into something else.
+    // Opens the options screen over the menu.
+    virtual void openOptions();
+    // Closes the game's window, which ends the frame loop after this frame
+    // (GameController::quitGame). Nothing happens when the controller draws
+    // into something else and no quit handler is set.
     virtual void quit();
 
 protected:

@@ -95,14 +95,14 @@ TEST(Application, FilesNamedOnTheCommandLineAreTakenFromTheStartingFolder) {
 TEST(Application, StartedElsewhereUsesTheDataFolderItFinds) {
     // The data folder lacks the main menu's picture: the error names it by
     // its path inside that folder, so the font and text table came from there.
-    const damaged_assets::Folder data("elsewhere", {"texture/menu.png"},
+    const damaged_assets::Folder data("elsewhere", {"texture/main-menu.png"},
                                       damaged_assets::Damage::Missing);
     const fs::path folder = emptyFolder("elsewhere-start");
     const ProcessRun game = runGameWithData(folder, data.path);
 
     ASSERT_TRUE(game.exited);
     EXPECT_EQ(game.status, 1);
-    EXPECT_EQ(lastLine(game.standardError), "Could not load Texture: texture/menu.png\n");
+    EXPECT_EQ(lastLine(game.standardError), "Could not load Texture: texture/main-menu.png\n");
     fs::remove_all(folder);
 }
 
@@ -132,7 +132,8 @@ TEST_P(DamagedStartupFile, EndsTheGameWithItsMessageAndStatusOne) {
 INSTANTIATE_TEST_SUITE_P(
     Application, DamagedStartupFile,
     ::testing::Values(StartupFile{"font/arial.ttf", "Could not load font!"},
-                      StartupFile{"texture/menu.png", "Could not load Texture: texture/menu.png"},
+                      StartupFile{"texture/main-menu.png",
+                                  "Could not load Texture: texture/main-menu.png"},
                       StartupFile{"texture/menu-selected.png",
                                   "Could not load Texture: texture/menu-selected.png"}));
 

@@ -1,11 +1,10 @@
 #include "app/Application.h"
+#include "app/GameWindow.h"
 #include "core/GameController.h"
 #include "core/InvalidArgumentException.h"
 #include "support/RecordingScene.h"
 
 #include <gtest/gtest.h>
-
-#include <SFML/Graphics/RenderWindow.hpp>
 
 #include <string>
 #include <vector>
@@ -13,9 +12,9 @@
 namespace {
 
 TEST(FrameLoop, ErrorInsideTheLoopEndsTheGameWithItsMessageOnStandardOutput) {
-    sf::RenderWindow window(sf::VideoMode(640, 480), "Cave Crawl");
+    GameWindow window(640, 480, "Cave Crawl", false);
     GameController& controller = GameController::getInstance();
-    controller.setRenderTarget(&window);
+    controller.setRenderTarget(&window.getCanvas());
     std::vector<std::string> log;
     auto scene = std::make_unique<RecordingScene>(log, "battle");
     int frames = 0;
@@ -27,7 +26,10 @@ TEST(FrameLoop, ErrorInsideTheLoopEndsTheGameWithItsMessageOnStandardOutput) {
     controller.pushScene(std::move(scene));
 
     testing::internal::CaptureStdout();
-    const int status = Application().runFrameLoop(window);
+    Application application;
+    // Other tests' windows on the same display may take the focus.
+    application.setPausesWithoutFocus(false);
+    const int status = application.runFrameLoop(window);
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "Could not load Texture: texture/bat.png\n");
     EXPECT_EQ(status, 0);
     EXPECT_EQ(frames, 3);

@@ -39,16 +39,18 @@ protected:
     fs::path folder;
 };
 
-// Down to "Quit", then Confirm: the run ends on the fourth frame, long before
-// the replay's frames run out.
+// Down past "Options" to "Quit", then Confirm: the run ends on the sixth
+// frame, long before the replay's frames run out.
 const std::string quitFromTheMainMenu = "cavecrawl-replay 1\n"
                                         "seed 42\n"
                                         "16667 -\n"
                                         "16667 Down\n"
                                         "16667 -\n"
+                                        "16667 Down\n"
+                                        "16667 -\n"
                                         "16667 Space\n"
                                         "16667 - *600\n"
-                                        "end 604\n";
+                                        "end 606\n";
 
 using ReplayProcess = ReplayFiles;
 
@@ -59,7 +61,7 @@ TEST_F(ReplayProcess, HeadlessReplayEndsWhenTheMainMenuQuits) {
     ASSERT_TRUE(game.exited);
     EXPECT_EQ(game.status, 0) << game.standardError;
     EXPECT_EQ(game.standardOutput,
-              "Seed: 42\nReplay finished: 4 frames, scene main-menu, level 0, party none\n");
+              "Seed: 42\nReplay finished: 6 frames, scene main-menu, level 0, party none\n");
     EXPECT_EQ(game.standardError, "");
 }
 
@@ -69,7 +71,7 @@ TEST_F(ReplayProcess, ReplayInAWindowEndsWhenTheMainMenuClosesIt) {
     ASSERT_TRUE(game.exited);
     EXPECT_EQ(game.status, 0) << game.standardError;
     EXPECT_EQ(game.standardOutput,
-              "Seed: 42\nReplay finished: 4 frames, scene main-menu, level 0, party none\n");
+              "Seed: 42\nReplay finished: 6 frames, scene main-menu, level 0, party none\n");
 }
 
 TEST_F(ReplayProcess, HeadlessReplayEndsWhenItsFramesRunOut) {
@@ -120,8 +122,10 @@ TEST_F(ReplayProcess, QuittingWhileRecordingKeepsTheFramesUpToTheQuit) {
                                                "16667 -\n"
                                                "16667 Down\n"
                                                "16667 -\n"
+                                               "16667 Down\n"
+                                               "16667 -\n"
                                                "16667 Space\n"
-                                               "end 4\n");
+                                               "end 6\n");
 }
 
 struct BrokenFile {

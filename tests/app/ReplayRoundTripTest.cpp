@@ -58,13 +58,14 @@ protected:
     }
 };
 
-// Down, Up and Space with uneven frame times, choosing both entries, held
+// Down, Up and Space with uneven frame times, choosing two entries, held
 // keys overlapping and the level-up key among them.
 const std::vector<ScriptStep> session = {
     {{}, 16667},
     {{sf::Keyboard::Down}, 16702},
     {{sf::Keyboard::Down}, 16650},
     {{}, 15999},
+    {{sf::Keyboard::Down}, 16667},
     {{sf::Keyboard::Space}, 33334},
     {{sf::Keyboard::Space, sf::Keyboard::Up}, 16667},
     {{}, 16667},

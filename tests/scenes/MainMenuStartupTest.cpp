@@ -49,13 +49,13 @@ TEST_P(MainMenuStartup, MissingPictureEndsTheProgramWithStatusOne) {
     fs::remove_all(folder);
 }
 
-INSTANTIATE_TEST_SUITE_P(Pictures, MainMenuStartup,
-                         ::testing::Values(
-                             MissingPicture{
-                                 "NoPictures", {}, "Could not load Texture: texture/menu.png\n"},
-                             MissingPicture{"NoCursorPicture",
-                                            {"menu.png"},
-                                            "Could not load Texture: texture/menu-selected.png\n"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Pictures, MainMenuStartup,
+    ::testing::Values(
+        MissingPicture{"NoPictures", {}, "Could not load Texture: texture/main-menu.png\n"},
+        MissingPicture{"NoCursorPicture",
+                       {"main-menu.png"},
+                       "Could not load Texture: texture/menu-selected.png\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

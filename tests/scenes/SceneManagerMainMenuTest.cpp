@@ -15,7 +15,7 @@
 
 namespace {
 
-// The fixture pictures: menu.png is 400 by 200, menu-selected.png 384 by 79.
+// The fixture pictures: main-menu.png is 400 by 200, menu-selected.png 384 by 79.
 const sf::Color pictureColour(220, 200, 160);
 const sf::Color cursorColour(240, 180, 60);
 
@@ -25,6 +25,7 @@ public:
     explicit RecordingMainMenu(sf::RenderTarget* target) : SceneManagerMainMenu(target, 640, 480) {}
 
     void startGame() override { log.push_back("start"); }
+    void openOptions() override { log.push_back("options"); }
     void quit() override { log.push_back("quit"); }
 
     using SceneManagerMainMenu::getMenu;
@@ -36,11 +37,13 @@ using MainMenu = ScriptedGame;
 TEST_F(MainMenu, EntriesAreTheLocalizedTexts) {
     RecordingMainMenu scene(&target);
     const MenuNode* menu = scene.getMenu();
-    ASSERT_EQ(menu->getOptionCount(), 2u);
+    ASSERT_EQ(menu->getOptionCount(), 3u);
     EXPECT_EQ(menu->getLabel(0), "Enter the Cave");
-    EXPECT_EQ(menu->getLabel(1), "Quit");
+    EXPECT_EQ(menu->getLabel(1), "Options");
+    EXPECT_EQ(menu->getLabel(2), "Quit");
     EXPECT_TRUE(menu->isOptionEnabled(0));
     EXPECT_TRUE(menu->isOptionEnabled(1));
+    EXPECT_TRUE(menu->isOptionEnabled(2));
     EXPECT_EQ(menu->getLineHeight(), 79);
     EXPECT_EQ(menu->getCharacterSize(), 45);
     EXPECT_FALSE(scene.isFinished());
@@ -48,7 +51,7 @@ TEST_F(MainMenu, EntriesAreTheLocalizedTexts) {
 
 TEST_F(MainMenu, WithoutTextTableTheEntriesReadTheirKeys) {
     // The pictures are loaded (and kept) before leaving the asset folder.
-    TextureList::getTexture(TextureId::Menu);
+    TextureList::getTexture(TextureId::MainMenu);
     TextureList::getTexture(TextureId::MenuSelected);
     const auto folder = std::filesystem::temp_directory_path() /
                         ("cavecrawl-notexts-" + std::to_string(::getpid()));
@@ -59,7 +62,8 @@ TEST_F(MainMenu, WithoutTextTableTheEntriesReadTheirKeys) {
     std::filesystem::remove_all(folder);
 
     EXPECT_EQ(scene.getMenu()->getLabel(0), "menu.startDungeon");
-    EXPECT_EQ(scene.getMenu()->getLabel(1), "menu.quit");
+    EXPECT_EQ(scene.getMenu()->getLabel(1), "menu.options");
+    EXPECT_EQ(scene.getMenu()->getLabel(2), "menu.quit");
 }
 
 struct EntryCase {
@@ -85,8 +89,13 @@ TEST_P(MainMenuEntries, KeysChooseTheEntries) {
 
 const EntryCase entryCases[] = {
     {"ConfirmStartsAGame", {sf::Keyboard::Space}, {"start"}},
-    {"DownThenConfirmQuits", {sf::Keyboard::Down, sf::Keyboard::Space}, {"quit"}},
-    {"DownStopsAtQuit", {sf::Keyboard::Down, sf::Keyboard::Down, sf::Keyboard::Space}, {"quit"}},
+    {"DownThenConfirmOpensTheOptions", {sf::Keyboard::Down, sf::Keyboard::Space}, {"options"}},
+    {"DownTwiceThenConfirmQuits",
+     {sf::Keyboard::Down, sf::Keyboard::Down, sf::Keyboard::Space},
+     {"quit"}},
+    {"DownStopsAtQuit",
+     {sf::Keyboard::Down, sf::Keyboard::Down, sf::Keyboard::Down, sf::Keyboard::Space},
+     {"quit"}},
     {"UpGoesBackToStart", {sf::Keyboard::Down, sf::Keyboard::Up, sf::Keyboard::Space}, {"start"}},
     {"CancelLeftAndRightDoNothing",
      {sf::Keyboard::Delete, sf::Keyboard::Left, sf::Keyboard::Right},
@@ -127,7 +136,7 @@ TEST_F(MainMenu, PictureIsCentredWithTheCursorUnderTheSelectedEntry) {
     EXPECT_EQ(image.getPixel(121, 298), pictureColour);
 }
 
-TEST_F(MainMenu, DownThenConfirmClosesTheGameWindow) {
+TEST_F(MainMenu, QuitClosesTheGameWindow) {
     sf::RenderWindow window(sf::VideoMode(640, 480), "Cave Crawl");
     controller().setRenderTarget(&window);
     pushScene<SceneManagerMainMenu>(&window, 640, 480);
@@ -136,6 +145,7 @@ TEST_F(MainMenu, DownThenConfirmClosesTheGameWindow) {
     EXPECT_TRUE(window.isOpen()) << "starting a game leaves the window open";
     EXPECT_EQ(controller().getDungeonLevel(), 1);
     controller().returnToMainMenu();
+    tap(sf::Keyboard::Down);
     tap(sf::Keyboard::Down);
     EXPECT_TRUE(window.isOpen());
     tap(sf::Keyboard::Space);

@@ -28,6 +28,7 @@ const Fixture fixtures[] = {
     {"menu-selected.png", 384, 79, sf::Color(240, 180, 60)},
     {"equipment-menu.png", 640, 480, sf::Color(210, 190, 150)},
     {"equipment-selected.png", 314, 104, sf::Color(250, 220, 120)},
+    {"main-menu.png", 400, 200, sf::Color(220, 200, 160)},
 };
 
 } // namespace

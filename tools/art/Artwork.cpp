@@ -46,6 +46,10 @@ void checkLayouts(const std::map<std::string, const Canvas*>& pictures) {
     require(menu.getWidth() <= 640 && menu.getHeight() >= 2 * menus::MenuRow,
             "menu.png must hold two rows");
     checkSize(get("menu-selected.png"), "menu-selected.png", menu.getWidth() - 16, menus::MenuRow);
+    const Canvas& mainMenu = get("main-menu.png");
+    require(mainMenu.getWidth() == menu.getWidth() && mainMenu.getHeight() <= 480 &&
+                mainMenu.getHeight() >= menus::MainMenuRows * menus::MenuRow,
+            "main-menu.png must hold five rows in the window");
 }
 
 } // namespace
@@ -61,6 +65,7 @@ const std::vector<Artwork>& artworks() {
         {"battle-background.png", screens::battleBackground},
         {"game-over.png", screens::gameOver},
         {"menu.png", menus::menu},
+        {"main-menu.png", menus::mainMenu},
         {"menu-selected.png", menus::menuSelected},
         {"equipment-menu.png", menus::equipmentMenu},
         {"equipment-selected.png", menus::equipmentSelected},

@@ -126,11 +126,15 @@ void legend(Canvas& screen) {
 
 } // namespace
 
-Canvas menu() {
-    Canvas panel(MenuWidth, MenuHeight);
+namespace {
+
+// A scroll with room for the rows, and the game's name below them.
+Canvas menuPanel(int rows) {
+    const int height = MenuHeight + (rows - 2) * MenuRow;
+    Canvas panel(MenuWidth, height);
     const int sheetWidth = MenuWidth - 16;
-    parchment(panel, 0, 0, sheetWidth, MenuHeight, 330);
-    panel.frameRect(0, 0, sheetWidth, MenuHeight, palette::Ink);
+    parchment(panel, 0, 0, sheetWidth, height, 330);
+    panel.frameRect(0, 0, sheetWidth, height, palette::Ink);
     // The rolled-up end of the scroll along the right side, on wooden knobs.
     static const std::array<sf::Color, 16> roll{
         palette::Parch1, palette::Parch2, palette::Parch3, palette::Parch4,
@@ -138,26 +142,36 @@ Canvas menu() {
         palette::Parch2, palette::Parch2, palette::Parch2, palette::Parch1,
         palette::Parch1, palette::Parch0, palette::Parch0, palette::Earth2};
     for (int across = 0; across < 16; ++across) {
-        panel.fillRect(sheetWidth + across, 5, 1, MenuHeight - 10,
+        panel.fillRect(sheetWidth + across, 5, 1, height - 10,
                        roll[static_cast<std::size_t>(across)]);
     }
-    for (int y = 12; y < MenuHeight - 10; y += 9) {
+    for (int y = 12; y < height - 10; y += 9) {
         panel.fillRect(sheetWidth + 2, y, 12, 1, palette::Parch1); // turns of the roll
     }
-    panel.frameRect(sheetWidth, 5, 16, MenuHeight - 10, palette::Ink);
-    for (const int y : {0, MenuHeight - 6}) {
+    panel.frameRect(sheetWidth, 5, 16, height - 10, palette::Ink);
+    for (const int y : {0, height - 6}) {
         panel.fillRect(sheetWidth + 3, y, 10, 6, palette::Earth3);
         panel.fillRect(sheetWidth + 3, y, 3, 6, palette::Earth4);
         panel.frameRect(sheetWidth + 3, y, 10, 6, palette::Ink);
     }
-    // Below the two rows: the name of the game between two rules.
-    const int footer = 2 * MenuRow;
+    // Below the rows: the name of the game between two rules.
+    const int footer = rows * MenuRow;
     panel.fillRect(16, footer + 6, sheetWidth - 32, 1, palette::Parch0);
     const std::string name = "CAVE CRAWL";
     const int nameX = (sheetWidth - font::textWidth(name, 3)) / 2;
     font::drawShadowedText(panel, name, nameX, footer + 15, palette::Red1, palette::Parch1, 3);
     panel.fillRect(16, footer + 43, sheetWidth - 32, 1, palette::Parch0);
     return panel;
+}
+
+} // namespace
+
+Canvas menu() {
+    return menuPanel(2);
+}
+
+Canvas mainMenu() {
+    return menuPanel(MainMenuRows);
 }
 
 Canvas menuSelected() {

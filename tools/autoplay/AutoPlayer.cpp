@@ -147,7 +147,9 @@ void AutoPlayer::chooseKeys() {
         tap(pendingTaps.front());
         pendingTaps.pop_front();
     } else if (dynamic_cast<SceneManagerMainMenu*>(active) != nullptr) {
-        if (phase == Phase::Starting && frame >= menuFrames) {
+        if (phase == Phase::Starting && frame >= menuFrames && showOptions) {
+            visitOptions();
+        } else if (phase == Phase::Starting && frame >= menuFrames) {
             tap(sf::Keyboard::Space);
         }
     } else if (auto* level = dynamic_cast<SceneManagerDungeon*>(active)) {
@@ -193,6 +195,18 @@ bool AutoPlayer::isReadingSummary(Scene* active) {
         return false;
     }
     return ++summaryFrames < summaryReadingFrames;
+}
+
+void AutoPlayer::setShowOptions(bool show) {
+    showOptions = show;
+}
+
+void AutoPlayer::visitOptions() {
+    showOptions = false;
+    // Down to the options, a look at them (taps of no key), and back up.
+    pendingTaps = {sf::Keyboard::Down, sf::Keyboard::Space};
+    pendingTaps.insert(pendingTaps.end(), 10, sf::Keyboard::Unknown);
+    pendingTaps.insert(pendingTaps.end(), {sf::Keyboard::Delete, sf::Keyboard::Up});
 }
 
 void AutoPlayer::tap(sf::Keyboard::Key key) {

@@ -63,6 +63,10 @@ public:
     // back: a recording shows the screen, and the party leaves the menu as
     // strong as it came.
     void setTryOnLevel(int level);
+    // Off unless set. Before the first run starts, opens the options screen
+    // from the main menu, looks at it for a moment and goes back: a recording
+    // shows the screen.
+    void setShowOptions(bool show);
     // Off unless set. Restless, the player spends stretches holding random
     // keys between stretches of purposeful play; a run ends on the main menu
     // once the keys held when it came up are let go.
@@ -82,6 +86,7 @@ private:
     // Counts the frames a victory summary has shown; true until it has been read.
     bool isReadingSummary(Scene* active);
     void tap(sf::Keyboard::Key key);
+    void visitOptions();
     void fight(SceneManagerBattle& fighting);
     void walkDungeon(SceneManagerDungeon& level);
     void startLevelVisit(SceneManagerDungeon& level);
@@ -122,6 +127,7 @@ private:
     sf::Keyboard::Key wanderKey;
     std::size_t carriedPieces;
     long menuFrames;
+    bool showOptions = false;
     int tryOnLevel;
     long summaryFrames;
     // The goal cell the feet were last centred on; turning there to face the

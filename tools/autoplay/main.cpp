@@ -40,12 +40,13 @@ struct Options {
     long menuFrames = 0;
     int tryOnLevel = 0;
     bool restless = false;
+    bool showOptions = false;
 };
 
 const char* const usage =
     "usage: cavecrawl-autoplay [--seed N] [--runs R] [--frames F] [--seconds S]\n"
     "                          [--record FILE] [--menu-frames M] [--try-on-level L]\n"
-    "                          [--restless]\n"
+    "                          [--restless] [--show-options]\n"
     "  Plays R whole runs (default 1) from the main menu with a fixed frame time of\n"
     "  1/60 s, the first seeded with N (default: the clock), and checks the game's\n"
     "  invariants: no scene on top for ten minutes, no health above its maximum, no\n"
@@ -65,6 +66,8 @@ const char* const usage =
     "  reach Quit (the main menu, the game menu's own list). Its draws never touch\n"
     "  the game's random sequence. After a game over the run ends once the keys held\n"
     "  when the main menu came up are let go.\n"
+    "  --show-options: before the first run, opens the options screen from the main\n"
+    "  menu, looks at it for a moment and goes back, so that a recording shows it.\n"
     "  Run it inside assets/ under a display (xvfb-run).\n";
 
 // Reads the value of an option that takes one; false for anything else.
@@ -100,6 +103,8 @@ std::optional<Options> parse(int argc, char** argv) {
         const std::string name = argv[i];
         if (name == "--restless") {
             options.restless = true;
+        } else if (name == "--show-options") {
+            options.showOptions = true;
         } else if (i + 1 == argc || !parseValue(name, argv[++i], options)) {
             return std::nullopt;
         }
@@ -181,6 +186,7 @@ AutoPlayer::Run playRun(const Options& options, ScriptedKeySource& keys, std::ui
     controller.seedRun(seed);
     AutoPlayer player(keys, seed);
     player.setMenuFrames(options.menuFrames);
+    player.setShowOptions(options.showOptions);
     player.setTryOnLevel(options.tryOnLevel);
     player.setRestless(options.restless);
     // The game's own diagnostic lines would drown the report.
