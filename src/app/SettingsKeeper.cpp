@@ -14,8 +14,8 @@ void takeOverChange(const Field& before, const Field& after, Field& saved) {
 } // namespace
 
 SettingsKeeper::SettingsKeeper(SettingsFile file, bool saving, std::ostream& report)
-    : file(std::move(file)), saving(saving), report(report),
-      saved(this->file.load(report)), current(saved) {}
+    : file(std::move(file)), saving(saving), report(report), saved(this->file.load(report)),
+      current(saved) {}
 
 void SettingsKeeper::overrideVolume(int volume) {
     current.volume = volume;

@@ -176,6 +176,7 @@ void GameController::pushScene(std::unique_ptr<Scene> scene) {
 void GameController::tick() {
     frameTime = clock->restart();
     keyLatch.release();
+    const std::uint64_t changesBefore = scenes.getChangeCount();
     scenes.update();
     sinceDrawn += getFrameTime();
     drewFrame = redrawAlways || redrawRequested || sinceDrawn >= redrawHeartbeat ||
@@ -189,6 +190,11 @@ void GameController::tick() {
     const bool defeated = scenes.isGameOverRequested();
     scenes.endFrame();
     announceGameOverIfShown(defeated);
+    if (scenes.getChangeCount() != changesBefore) {
+        // A screen that just opened, or came back, acts on no key held from
+        // before it: each must be let go and pressed anew.
+        keyLatch.latchHeld();
+    }
 }
 
 void GameController::announceGameOverIfShown(bool defeatWaited) {

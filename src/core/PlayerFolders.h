@@ -14,6 +14,5 @@ public:
     static std::optional<std::filesystem::path> dataFolder();
 
 private:
-    static std::optional<std::filesystem::path> folder(const char* variable,
-                                                       const char* underHome);
+    static std::optional<std::filesystem::path> folder(const char* variable, const char* underHome);
 };

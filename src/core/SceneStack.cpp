@@ -10,6 +10,15 @@ SceneStack::SceneStack()
 
 SceneStack::~SceneStack() = default;
 
+void SceneStack::noteChange() {
+    stackChanged = true;
+    ++changeCount;
+}
+
+std::uint64_t SceneStack::getChangeCount() const {
+    return changeCount;
+}
+
 void SceneStack::setFactory(SceneFactory* newFactory) {
     factory = newFactory;
 }
@@ -17,7 +26,7 @@ void SceneStack::setFactory(SceneFactory* newFactory) {
 void SceneStack::push(std::unique_ptr<Scene> scene) {
     if (scene) {
         scenes.push_back(std::move(scene));
-        stackChanged = true;
+        noteChange();
     }
 }
 
@@ -88,7 +97,7 @@ bool SceneStack::hasVisibleChanges() const {
 void SceneStack::endFrame() {
     if (!scenes.empty() && scenes.back()->isFinished()) {
         scenes.pop_back();
-        stackChanged = true;
+        noteChange();
         showGameOver();
     }
     if (backToMenuRequested) {
@@ -112,7 +121,7 @@ void SceneStack::requestMainMenu() {
 void SceneStack::returnToMainMenu() {
     while (scenes.size() > 1) {
         scenes.pop_back();
-        stackChanged = true;
+        noteChange();
     }
     levelsBelow.clear();
     dungeonLevel = 0;
@@ -136,7 +145,7 @@ void SceneStack::ascend() {
     --dungeonLevel;
     levelsBelow.push_back(std::move(scenes.back()));
     scenes.pop_back();
-    stackChanged = true;
+    noteChange();
 }
 
 void SceneStack::descend(const DungeonConfiguration* configuration) {
@@ -144,7 +153,7 @@ void SceneStack::descend(const DungeonConfiguration* configuration) {
         ++dungeonLevel;
         scenes.push_back(std::move(levelsBelow.back()));
         levelsBelow.pop_back();
-        stackChanged = true;
+        noteChange();
     } else if (configuration != nullptr && dungeonLevel + 1 <= configuration->getLevelCount()) {
         ++dungeonLevel;
         push(configuration->createLevel(dungeonLevel));

@@ -2,6 +2,7 @@
 
 #include <SFML/Graphics/RenderTarget.hpp>
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -25,6 +26,10 @@ public:
 
     SceneStack(const SceneStack&) = delete;
     SceneStack& operator=(const SceneStack&) = delete;
+
+    // Grows whenever a scene comes, goes or moves: the scene on top may be
+    // another one.
+    std::uint64_t getChangeCount() const;
 
     // Makes the game-over scene. Not owned.
     void setFactory(SceneFactory* factory);
@@ -63,6 +68,7 @@ public:
 private:
     // The index of the lowest scene a frame shows.
     std::size_t firstVisible() const;
+    void noteChange();
 
     std::vector<std::unique_ptr<Scene>> scenes;
     std::vector<std::unique_ptr<Scene>> levelsBelow;
@@ -71,5 +77,6 @@ private:
     bool backToMenuRequested;
     // A scene came, went or moved since the last draw.
     bool stackChanged;
+    std::uint64_t changeCount = 0;
     SceneFactory* factory;
 };

@@ -9,8 +9,8 @@ bool isKnown(sf::Keyboard::Key key) {
 } // namespace
 
 bool WindowKeySource::isKeyPressed(sf::Keyboard::Key key) const {
-    return isKnown(key) &&
-           (held.test(static_cast<std::size_t>(key)) || pressed.test(static_cast<std::size_t>(key)));
+    return isKnown(key) && (held.test(static_cast<std::size_t>(key)) ||
+                            pressed.test(static_cast<std::size_t>(key)));
 }
 
 void WindowKeySource::press(sf::Keyboard::Key key) {

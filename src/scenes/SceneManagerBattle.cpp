@@ -455,6 +455,10 @@ Entity* SceneManagerBattle::getCurrentEntity() const {
     return model->getCurrentEntity();
 }
 
+MenuNode* SceneManagerBattle::getCommandMenu() {
+    return getMenu();
+}
+
 bool SceneManagerBattle::isSelectingTarget() const {
     return model->isSelectingTarget();
 }

@@ -59,6 +59,8 @@ public:
     bool isFinished() override;
 
     Entity* getCurrentEntity() const;
+    // The command menu of the party member on turn (hidden between turns).
+    MenuNode* getCommandMenu();
     bool isSelectingTarget() const;
     Entity* getSelectedTarget() const;
     BattleModel& getModel();

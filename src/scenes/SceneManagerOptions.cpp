@@ -69,8 +69,8 @@ SceneManagerOptions::SceneManagerOptions(sf::RenderTarget* target, int width, in
     const float h = static_cast<float>(height);
     Node* gui = getGuiRoot();
     gui->addChild(rectangle({0.f, 0.f, w, h}, sf::Color::Black));
-    gui->addChild(rectangle({(w - menuWidth) / 2.f - 16.f, 8.f, menuWidth + 32.f, h - 16.f},
-                            parchment));
+    gui->addChild(
+        rectangle({(w - menuWidth) / 2.f - 16.f, 8.f, menuWidth + 32.f, h - 16.f}, parchment));
     auto* title = gui->addChild(std::make_unique<TextNode>(text("options.title")));
     title->setColor(ink);
     title->translate(std::floor((w - title->getBoundingBox().width) / 2.f), 16.f);
@@ -115,10 +115,10 @@ void SceneManagerOptions::showSettings() {
     menu->setLabel(Volume, formatted("options.volume", {std::to_string(settings.volume)}));
     menu->setLabel(Sound, formatted("options.sound", {onOff(settings.soundOn)}));
     menu->setLabel(Fullscreen, formatted("options.fullscreen", {onOff(settings.fullscreen)}));
-    menu->setLabel(Scaling, formatted("options.scaling",
-                                      {text(settings.scaling == Settings::Scaling::Crisp
-                                                ? "options.scaling.crisp"
-                                                : "options.scaling.stretch")}));
+    menu->setLabel(Scaling,
+                   formatted("options.scaling", {text(settings.scaling == Settings::Scaling::Crisp
+                                                          ? "options.scaling.crisp"
+                                                          : "options.scaling.stretch")}));
     for (int action = 0; action < KeyBindings::ActionCount; ++action) {
         const auto bound = static_cast<KeyBindings::Action>(action);
         menu->setLabel(static_cast<std::size_t>(FirstKeyRow + action),
@@ -247,8 +247,8 @@ void SceneManagerOptions::bindKey(sf::Keyboard::Key key) {
     const std::string keyName = KeyNames::toName(key);
     if (key == sf::Keyboard::Escape) {
         const auto& keys = store.getSettings().keys.getKeys(action);
-        endCapture(formatted("options.key_kept",
-                             {actionName(action), KeyNames::toName(keys.front())}));
+        endCapture(
+            formatted("options.key_kept", {actionName(action), KeyNames::toName(keys.front())}));
         return;
     }
     Settings settings = store.getSettings();
@@ -287,9 +287,8 @@ void SceneManagerOptions::showKeyHint() {
     const auto first = [&keys](KeyBindings::Action action) {
         return KeyNames::toName(keys.getKeys(action).front());
     };
-    setHint(formatted("options.hint",
-                      {first(KeyBindings::Confirm), first(KeyBindings::WalkLeft),
-                       first(KeyBindings::WalkRight), first(KeyBindings::Cancel)}));
+    setHint(formatted("options.hint", {first(KeyBindings::Confirm), first(KeyBindings::WalkLeft),
+                                       first(KeyBindings::WalkRight), first(KeyBindings::Cancel)}));
 }
 
 void SceneManagerOptions::setHint(const std::string& hintText) {

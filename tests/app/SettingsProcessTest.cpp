@@ -37,8 +37,9 @@ TEST(SettingsProcess, ADamagedSettingsFileIsNamedKeptAsideAndTheGamePlaysOn) {
     std::ofstream(home / "quit.replay") << quitFromTheMainMenu;
     ::setenv("XDG_CONFIG_HOME", home.c_str(), 1);
 
-    const ProcessRun game = ProcessRun::run(
-        CAVECRAWL_GAME_BINARY, {"--replay", (home / "quit.replay").string()}, CAVECRAWL_TEST_ASSETS);
+    const ProcessRun game =
+        ProcessRun::run(CAVECRAWL_GAME_BINARY, {"--replay", (home / "quit.replay").string()},
+                        CAVECRAWL_TEST_ASSETS);
 
     ASSERT_TRUE(game.exited);
     EXPECT_EQ(game.status, 0) << game.standardError;

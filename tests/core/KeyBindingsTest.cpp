@@ -48,17 +48,34 @@ struct BindCase {
 
 TEST(KeyBindings, BindingReplacesTheFirstKeyUnlessTheKeyIsTakenOrKept) {
     const std::vector<BindCase> cases = {
-        {"a free key", KeyBindings::Confirm, sf::Keyboard::Z, KeyBindings::Refusal::None,
+        {"a free key",
+         KeyBindings::Confirm,
+         sf::Keyboard::Z,
+         KeyBindings::Refusal::None,
          {sf::Keyboard::Z, sf::Keyboard::Enter}},
-        {"another action's first key", KeyBindings::Confirm, sf::Keyboard::Up,
-         KeyBindings::Refusal::BoundElsewhere, {sf::Keyboard::Space, sf::Keyboard::Enter}},
-        {"another action's second key", KeyBindings::WalkUp, sf::Keyboard::Escape,
-         KeyBindings::Refusal::BoundElsewhere, {sf::Keyboard::Up}},
-        {"the level-up test key", KeyBindings::WalkUp, sf::Keyboard::L,
-         KeyBindings::Refusal::Reserved, {sf::Keyboard::Up}},
-        {"the fullscreen key", KeyBindings::Sound, sf::Keyboard::F11,
-         KeyBindings::Refusal::Reserved, {sf::Keyboard::M}},
-        {"its own second key", KeyBindings::Cancel, sf::Keyboard::Backspace,
+        {"another action's first key",
+         KeyBindings::Confirm,
+         sf::Keyboard::Up,
+         KeyBindings::Refusal::BoundElsewhere,
+         {sf::Keyboard::Space, sf::Keyboard::Enter}},
+        {"another action's second key",
+         KeyBindings::WalkUp,
+         sf::Keyboard::Escape,
+         KeyBindings::Refusal::BoundElsewhere,
+         {sf::Keyboard::Up}},
+        {"the level-up test key",
+         KeyBindings::WalkUp,
+         sf::Keyboard::L,
+         KeyBindings::Refusal::Reserved,
+         {sf::Keyboard::Up}},
+        {"the fullscreen key",
+         KeyBindings::Sound,
+         sf::Keyboard::F11,
+         KeyBindings::Refusal::Reserved,
+         {sf::Keyboard::M}},
+        {"its own second key",
+         KeyBindings::Cancel,
+         sf::Keyboard::Backspace,
          KeyBindings::Refusal::None,
          {sf::Keyboard::Backspace, sf::Keyboard::Delete, sf::Keyboard::Escape}},
     };
@@ -158,8 +175,10 @@ TEST(BoundKeySource, ARecordingKeepsTheGameKeysWhateverIsBound) {
     rebound.bind(KeyBindings::WalkDown, sf::Keyboard::S);
     const std::vector<Player> players = {
         {KeyBindings(), {{}, {sf::Keyboard::Down}, {sf::Keyboard::Space, sf::Keyboard::L}, {}}},
-        {rebound, {{}, {sf::Keyboard::S}, {sf::Keyboard::Z, sf::Keyboard::L}, {sf::Keyboard::Down}}},
-        {KeyBindings(), {{sf::Keyboard::Q}, {sf::Keyboard::Down}, {sf::Keyboard::Enter, sf::Keyboard::L}, {}}},
+        {rebound,
+         {{}, {sf::Keyboard::S}, {sf::Keyboard::Z, sf::Keyboard::L}, {sf::Keyboard::Down}}},
+        {KeyBindings(),
+         {{sf::Keyboard::Q}, {sf::Keyboard::Down}, {sf::Keyboard::Enter, sf::Keyboard::L}, {}}},
     };
     std::vector<std::string> recordings;
     for (const Player& player : players) {

@@ -68,7 +68,8 @@ TEST_F(SettingsFolder, WhatIsSavedIsReadBackAndAMissingFolderIsMade) {
     EXPECT_NE(text.find("confirm = Z, Enter\n"), std::string::npos) << text;
     EXPECT_NE(text.find("scaling = stretch\n"), std::string::npos) << text;
     // Nothing but the file is left in its folder: the temporary file was renamed.
-    EXPECT_EQ(std::distance(fs::directory_iterator(folder / "deeper"), fs::directory_iterator()), 1);
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder / "deeper"), fs::directory_iterator()),
+              1);
 }
 
 struct DamageCase {
@@ -156,7 +157,8 @@ TEST(PlayerFolders, FollowTheXdgVariablesAndTheirDefaults) {
     };
     const std::vector<Case> cases = {
         {"/x/conf", "/x/data", "/home/p", "/x/conf/cavecrawl", "/x/data/cavecrawl"},
-        {nullptr, nullptr, "/home/p", "/home/p/.config/cavecrawl", "/home/p/.local/share/cavecrawl"},
+        {nullptr, nullptr, "/home/p", "/home/p/.config/cavecrawl",
+         "/home/p/.local/share/cavecrawl"},
         {"", "relative/data", "/home/p", "/home/p/.config/cavecrawl",
          "/home/p/.local/share/cavecrawl"},
         {nullptr, nullptr, nullptr, "", ""},

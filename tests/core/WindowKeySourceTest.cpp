@@ -37,7 +37,8 @@ const WindowEvent focusLost{Happens::FocusLost, sf::Keyboard::Unknown};
 
 TEST(WindowKeySource, EveryPressTriggersItsActionOnce) {
     const std::vector<EventCase> cases = {
-        {"a tap between two frames", {{{pressSpace, releaseSpace}, true, false}, {{}, false, false}}},
+        {"a tap between two frames",
+         {{{pressSpace, releaseSpace}, true, false}, {{}, false, false}}},
         {"a key held over frames",
          {{{pressSpace}, true, true}, {{}, false, true}, {{releaseSpace}, false, false}}},
         {"two taps a frame apart",

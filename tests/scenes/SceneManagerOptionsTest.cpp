@@ -118,13 +118,21 @@ struct BindCase {
 
 TEST_F(OptionsScreen, AKeyIsBoundByPressingItUnlessItIsTakenKeptOrEscape) {
     const std::vector<BindCase> cases = {
-        {"a free key", sf::Keyboard::Z, {sf::Keyboard::Z, sf::Keyboard::Enter},
+        {"a free key",
+         sf::Keyboard::Z,
+         {sf::Keyboard::Z, sf::Keyboard::Enter},
          "Confirm is now Z."},
-        {"another action's key", sf::Keyboard::Up, {sf::Keyboard::Space, sf::Keyboard::Enter},
+        {"another action's key",
+         sf::Keyboard::Up,
+         {sf::Keyboard::Space, sf::Keyboard::Enter},
          "Up is already bound to Walk up."},
-        {"the level-up test key", sf::Keyboard::L, {sf::Keyboard::Space, sf::Keyboard::Enter},
+        {"the level-up test key",
+         sf::Keyboard::L,
+         {sf::Keyboard::Space, sf::Keyboard::Enter},
          "L is kept by the game (L levels up, F11 is fullscreen)."},
-        {"Escape", sf::Keyboard::Escape, {sf::Keyboard::Space, sf::Keyboard::Enter},
+        {"Escape",
+         sf::Keyboard::Escape,
+         {sf::Keyboard::Space, sf::Keyboard::Enter},
          "Confirm stays Space."},
     };
     for (const BindCase& bindCase : cases) {
