@@ -40,6 +40,9 @@ public:
     // An option that is shown in the disabled colour and never runs anything.
     virtual void AddDisabledOption(const std::string& label);
     virtual void setCancelCallback(Callback callback);
+    // Run with the option's index when an activation falls on a disabled
+    // option, which runs nothing itself: to tell the player why.
+    void setRefusedCallback(std::function<void(std::size_t)> callback);
     virtual void setRightActivates(bool activates);
     // Run by the Right action when right activation is on; without it, Right confirms.
     virtual void setRightCallback(Callback callback);
@@ -110,6 +113,7 @@ private:
     std::vector<bool> enabled;
     std::vector<Callback> callbacks;
     Callback cancelCallback;
+    std::function<void(std::size_t)> refusedCallback;
     bool cancelable;
     Callback rightCallback;
     bool rightActivates;
