@@ -13,7 +13,7 @@ namespace {
 
 const unsigned titleSize = 28;
 const unsigned noteSize = 18;
-const float top = 36.f;
+const float usualTop = 36.f;
 const float padding = 12.f;
 const float lineGap = 6.f;
 const sf::Color boxColour(12, 9, 16, 200);
@@ -28,8 +28,8 @@ float widthOf(TextNode& text) {
 } // namespace
 
 LevelBanner::LevelBanner(int windowWidth)
-    : windowWidth(windowWidth), boxShape(new sf::RectangleShape()), box(nullptr), title(nullptr),
-      note(nullptr), timeLeft(0.f) {
+    : windowWidth(windowWidth), top(usualTop), boxShape(new sf::RectangleShape()), box(nullptr),
+      title(nullptr), note(nullptr), timeLeft(0.f) {
     boxShape->setFillColor(boxColour);
     boxShape->setOutlineColor(boxOutline);
     boxShape->setOutlineThickness(1.f);
@@ -47,9 +47,20 @@ LevelBanner::~LevelBanner() = default;
 void LevelBanner::show(const std::string& titleText, const std::string& noteText) {
     title->setString(titleText);
     note->setString(noteText);
+    top = usualTop;
     layout();
     timeLeft = shownSeconds;
     setVisibility(true);
+}
+
+void LevelBanner::setTop(float y) {
+    top = std::floor(y);
+    layout();
+}
+
+sf::FloatRect LevelBanner::getArea() {
+    return box->getTransform().transformRect(
+        sf::FloatRect(sf::Vector2f(0.f, 0.f), boxShape->getSize()));
 }
 
 void LevelBanner::update(float dt) {

@@ -46,6 +46,8 @@ const float labelMargin = 10.f;
 const float labelRise = 42.f;
 const float labelPadding = 4.f;
 const sf::Color labelBox(12, 9, 16, 170);
+// From the window's bottom edge to a banner that stands low: clear of the bars.
+const float bannerLowGap = 60.f;
 
 // A negative size makes an empty map, which the level then refuses.
 unsigned cellCount(int cells) {
@@ -135,7 +137,23 @@ void SceneManagerDungeon::buildLevelSigns() {
 void SceneManagerDungeon::enterLevel(int arrived) {
     level = arrived;
     banner->show(describeLevel(), describeLastLevel());
+    keepBannerOffParty();
     showLevelLabel();
+}
+
+// Near the map's top edge the party stands high on the screen: the banner
+// then goes low, over the ground above the bars.
+void SceneManagerDungeon::keepBannerOffParty() {
+    const sf::Vector2f centre = getCameraCenter();
+    const sf::Vector2f origin(std::floor(centre.x) - static_cast<float>(getWidth() / 2),
+                              std::floor(centre.y) - static_cast<float>(getHeight() / 2));
+    sf::FloatRect party = partyFigure->getSpriteBounds();
+    party.left -= origin.x;
+    party.top -= origin.y;
+    if (banner->getArea().intersects(party)) {
+        const float bottom = static_cast<float>(getHeight()) - bannerLowGap;
+        banner->setTop(bottom - banner->getArea().height);
+    }
 }
 
 std::string SceneManagerDungeon::describeLevel() const {

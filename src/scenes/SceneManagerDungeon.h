@@ -80,6 +80,7 @@ private:
     void buildWorldTree();
     void buildLevelSigns();
     void showLevelLabel();
+    void keepBannerOffParty();
     void showChestOpened(int x, int y);
     // The party's figure turns to the side it last walked to.
     void turnPartyFigure();

@@ -620,6 +620,27 @@ TEST_F(Dungeon, EveryArrivalNamesTheLevelInABannerAndBesideTheBars) {
     }
 }
 
+class BannerOffTheParty : public Dungeon, public testing::WithParamInterface<int> {};
+
+// Seed 15 starts the party at the map's top edge, high on the screen.
+TEST_P(BannerOffTheParty, TheBannerNeverHidesThePartyOnArrival) {
+    OpenDungeon* level = pushLevel(GetParam());
+    level->enterLevel(1);
+    auto* figure = dynamic_cast<AnimatedNode*>(level->getPartyNode());
+    ASSERT_NE(figure, nullptr);
+    sf::FloatRect party = figure->getSpriteBounds();
+    const sf::FloatRect seen = view(*level);
+    party.left -= seen.left;
+    party.top -= seen.top;
+    LevelBanner* banner = level->getBanner();
+    ASSERT_TRUE(banner->isVisible());
+    EXPECT_FALSE(banner->getArea().intersects(party))
+        << "party at " << party.left << " " << party.top << ", banner at " << banner->getArea().top;
+    EXPECT_LE(banner->getArea().top + banner->getArea().height, 420.f) << "clear of the bars";
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, BannerOffTheParty, testing::Values(15, 42, 7, 305));
+
 TEST_F(Dungeon, TheLevelsNameStandsAtTheRightEndOfTheBarsRow) {
     controller().setDungeonConfiguration(new DungeonConfiguration(5, 300));
     {
