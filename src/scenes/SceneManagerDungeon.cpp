@@ -75,9 +75,9 @@ template <typename Action> void reportingFailures(Action action) {
 SceneManagerDungeon::SceneManagerDungeon(sf::RenderTarget* target, int width, int height,
                                          int mapWidth, int mapHeight, int seed)
     : SceneManagerMoveable(target, width, height, cellCount(mapWidth), cellCount(mapHeight)),
-      seed(seed), spawnTimer(0.f), tileMaps(), tileNodes(), groundLayer(nullptr),
-      figuresLayer(nullptr), topLayer(nullptr), partyFigure(nullptr), banner(nullptr),
-      levelLabelShape(nullptr), levelLabelBox(nullptr), levelLabel(nullptr) {
+      seed(seed), spawnTimer(0.f), wandererLimit(maxWanderers), tileMaps(), tileNodes(),
+      groundLayer(nullptr), figuresLayer(nullptr), topLayer(nullptr), partyFigure(nullptr),
+      banner(nullptr), levelLabelShape(nullptr), levelLabelBox(nullptr), levelLabel(nullptr) {
     reportingFailures([&] { buildLevel(mapWidth, mapHeight); });
 }
 
@@ -276,7 +276,7 @@ void SceneManagerDungeon::showChestOpened(int x, int y) {
 }
 
 void SceneManagerDungeon::spawnEnemy() {
-    const bool room = countWanderers() < maxWanderers;
+    const bool room = countWanderers() < wandererLimit;
     if (const std::optional<MapRoom::Cell> cell = room ? chooseEnemyCell() : std::nullopt) {
         std::cout << "Spawn Enemy" << std::endl;
         Node* figure = addFigure(TextureId::MapEnemy);
@@ -284,6 +284,10 @@ void SceneManagerDungeon::spawnEnemy() {
         addEvent(std::make_unique<MapEventEnemy>(&getMap(), figure, enemySpeed));
     }
     restartSpawnTimer();
+}
+
+void SceneManagerDungeon::setWandererLimit(int limit) {
+    wandererLimit = limit;
 }
 
 std::optional<MapRoom::Cell> SceneManagerDungeon::chooseEnemyCell() {

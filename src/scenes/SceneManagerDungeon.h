@@ -73,6 +73,9 @@ protected:
     // view, unless the level holds its most already; and the time until the
     // next one either way.
     void spawnEnemy();
+    // How many wanderers the level holds at most (maxWanderers unless
+    // changed): a benchmark crowds a level beyond the game's limit.
+    void setWandererLimit(int limit);
     void spawnChest();
 
 private:
@@ -101,6 +104,7 @@ private:
     int seed;
     std::unique_ptr<LevelBuilder> builder;
     float spawnTimer;
+    int wandererLimit;
     std::array<TileMap*, MapFillDungeon::LayerCount> tileMaps;
     std::array<DrawableNode*, MapFillDungeon::LayerCount> tileNodes;
     Node* groundLayer;
