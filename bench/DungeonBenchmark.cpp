@@ -13,9 +13,10 @@
 
 namespace {
 
-// A level of the game's size crowded with a fixed number of wanderers. The
-// party stands off the map, so no wanderer ever starts a battle, while the
-// camera stays on the start cell; no wanderer joins later.
+// A level of the game's size crowded with a fixed number of wanderers, far
+// beyond the game's limit; they come, as in the game, out of the view and
+// walk into it. The party stands off the map, so no wanderer ever starts a
+// battle, while the camera stays on the start cell; no wanderer joins later.
 class CrowdedDungeon : public SceneManagerDungeon {
 public:
     CrowdedDungeon(int wanderers, int seed)
@@ -23,6 +24,7 @@ public:
               GameController::getInstance().getRenderTarget(),
               GameController::getInstance().getWidth(), GameController::getInstance().getHeight(),
               DungeonConfiguration::mapWidth, DungeonConfiguration::mapHeight, seed) {
+        setWandererLimit(wanderers);
         // The level already made its first wanderer.
         for (int i = 1; i < wanderers; ++i) {
             spawnEnemy();

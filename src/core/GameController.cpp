@@ -275,3 +275,7 @@ void GameController::ascendLevel() {
 void GameController::descendLevel() {
     scenes.descend(dungeonConfiguration.get());
 }
+
+bool GameController::canTakeStairs(bool down) const {
+    return down ? scenes.canDescend(dungeonConfiguration.get()) : scenes.canAscend();
+}

@@ -144,6 +144,9 @@ public:
     void showGameOver();
     void ascendLevel();
     void descendLevel();
+    // Whether stairs from the current level lead anywhere: up from any level
+    // below the first; down while a deeper level was left or can be made.
+    bool canTakeStairs(bool down) const;
 
 private:
     GameController();

@@ -5,3 +5,5 @@ Scene::~Scene() = default;
 bool Scene::hasVisibleChanges() {
     return true;
 }
+
+void Scene::enterLevel(int /*level*/) {}

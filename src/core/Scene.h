@@ -17,4 +17,8 @@ public:
     // Whether the scene would look different from the last time it was
     // drawn. Asked after the frame's update; a scene that cannot tell says yes.
     virtual bool hasVisibleChanges();
+    // The party has just arrived on this scene's dungeon level (counted from
+    // 1), down or up the stairs or at a new game's start. Nothing for a scene
+    // that is no level.
+    virtual void enterLevel(int level);
 };

@@ -138,24 +138,41 @@ void SceneStack::showGameOver() {
     }
 }
 
+bool SceneStack::canAscend() const {
+    return dungeonLevel >= 2 && !scenes.empty();
+}
+
+bool SceneStack::canDescend(const DungeonConfiguration* configuration) const {
+    return !levelsBelow.empty() ||
+           (configuration != nullptr && dungeonLevel + 1 <= configuration->getLevelCount());
+}
+
 void SceneStack::ascend() {
-    if (dungeonLevel < 2 || scenes.empty()) {
+    if (!canAscend()) {
         return;
     }
     --dungeonLevel;
     levelsBelow.push_back(std::move(scenes.back()));
     scenes.pop_back();
     noteChange();
+    scenes.back()->enterLevel(dungeonLevel);
 }
 
 void SceneStack::descend(const DungeonConfiguration* configuration) {
+    if (!canDescend(configuration)) {
+        return;
+    }
+    std::unique_ptr<Scene> level;
     if (!levelsBelow.empty()) {
-        ++dungeonLevel;
-        scenes.push_back(std::move(levelsBelow.back()));
+        level = std::move(levelsBelow.back());
         levelsBelow.pop_back();
-        noteChange();
-    } else if (configuration != nullptr && dungeonLevel + 1 <= configuration->getLevelCount()) {
+    } else {
+        level = configuration->createLevel(dungeonLevel + 1);
+    }
+    if (level) {
         ++dungeonLevel;
-        push(configuration->createLevel(dungeonLevel));
+        Scene* entered = level.get();
+        push(std::move(level));
+        entered->enterLevel(dungeonLevel);
     }
 }

@@ -64,6 +64,9 @@ public:
     // Down one level: resumes a level left earlier, or creates the next one
     // while the configuration has one.
     void descend(const DungeonConfiguration* configuration);
+    // Whether ascend() and descend() would change the level.
+    bool canAscend() const;
+    bool canDescend(const DungeonConfiguration* configuration) const;
 
 private:
     // The index of the lowest scene a frame shows.

@@ -16,11 +16,13 @@ MapEventChest::MapEventChest(int x, int y) : MapEventTile(true, x, y, false) {}
 MapEventChest::~MapEventChest() = default;
 
 void MapEventChest::trigger() {
+    GameController& controller = GameController::getInstance();
     if (isTriggered()) {
+        controller.pushScene(controller.getSceneFactory().createMessage(
+            Localization::getInstance().get("chest.empty")));
         return;
     }
     MapEvent::trigger();
-    GameController& controller = GameController::getInstance();
     std::unique_ptr<Item> item(ItemFactory::getInstance()->createEquipment(0));
     const std::string name = Localization::getInstance().get(item->getName());
     Party* party = controller.getParty();
@@ -29,6 +31,9 @@ void MapEventChest::trigger() {
     }
     std::cout << "Got Item" << std::endl;
     controller.announce(GameSignal::ChestOpened);
+    if (onOpened) {
+        onOpened();
+    }
     const std::string text = Localization::getInstance().getFormatted(
         "chest.receive_item", std::vector<std::string>{name});
     controller.pushScene(controller.getSceneFactory().createMessage(text));
@@ -36,4 +41,8 @@ void MapEventChest::trigger() {
 
 bool MapEventChest::isOpened() const {
     return isTriggered();
+}
+
+void MapEventChest::setOnOpened(std::function<void()> callback) {
+    onOpened = std::move(callback);
 }

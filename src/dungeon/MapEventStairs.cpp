@@ -7,6 +7,14 @@ MapEventStairs::MapEventStairs(bool goesDown, int x, int y)
 
 MapEventStairs::~MapEventStairs() = default;
 
+bool MapEventStairs::checkTrigger(const sf::FloatRect& partyBounds, int facing, float dt) {
+    return MapEventTile::checkTrigger(partyBounds, facing, dt) && !leadsNowhere();
+}
+
+bool MapEventStairs::leadsNowhere() const {
+    return !GameController::getInstance().canTakeStairs(goesDown);
+}
+
 void MapEventStairs::trigger() {
     GameController& controller = GameController::getInstance();
     const int levelBefore = controller.getDungeonLevel();

@@ -14,7 +14,7 @@ MapFillDungeon::MapFillDungeon(Map& map) : MapFill(map) {
         FillItem(550, 20, true, 3, 0),  FillItem(551, 20, true, 3, 0),
         FillItem(578, 50, false, 0, 2), FillItem(579, 50, false, 0, 2),
     };
-    groups[Chest] = {FillItem(928, 1, false, 0, 0)};
+    groups[Chest] = {FillItem(chestTile, 1, false, 0, 0)};
 }
 
 MapFillDungeon::~MapFillDungeon() = default;
@@ -55,6 +55,15 @@ void MapFillDungeon::placeObjectWithoutBlocking(Group group, int x, int y) {
     const FillItem passable(item.getTile(), item.getWeight(), true, item.getPlacement(),
                             item.getWallRule());
     passable.place(*map, x, y, ObjectLayer, ObjectTopLayer, HangingLayer);
+}
+
+void MapFillDungeon::showChestOpened(int x, int y) {
+    // A cell outside the map (negative ones too) reads as empty.
+    const auto cellX = static_cast<unsigned>(x);
+    const auto cellY = static_cast<unsigned>(y);
+    if (map->getLayerTile(cellX, cellY, ObjectLayer) == chestTile) {
+        map->setLayerTile(cellX, cellY, openedChestTile, ObjectLayer);
+    }
 }
 
 bool MapFillDungeon::isUnderTopPicture(int x, int y) const {

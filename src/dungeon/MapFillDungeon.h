@@ -26,6 +26,9 @@ public:
         LayerCount = 5
     };
 
+    static constexpr unsigned chestTile = 928;
+    static constexpr unsigned openedChestTile = 929;
+
     explicit MapFillDungeon(Map& map);
     virtual ~MapFillDungeon();
 
@@ -40,6 +43,9 @@ public:
     // The item drawn as it is but passable, for a cell where an obstacle
     // would cut a passage and no better cell exists.
     void placeObjectWithoutBlocking(Group group, int x, int y);
+    // Shows the chest at the cell opened; its cell stays as it was (an
+    // obstacle stays one). Nothing where no closed chest is drawn.
+    void showChestOpened(int x, int y);
     // Whether the upper half of a tall object or of a hanging is drawn over
     // the cell, and so over whatever stands on it.
     bool isUnderTopPicture(int x, int y) const;

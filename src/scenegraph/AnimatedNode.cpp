@@ -50,6 +50,21 @@ void AnimatedNode::drawFaded(sf::RenderTarget& target, float opacity) {
     drawSprite(target, getGlobalTransform(), faded);
 }
 
+void AnimatedNode::setMirrored(bool mirrored) {
+    if (mirrored == isMirrored()) {
+        return;
+    }
+    // Scaled by -1 about the rectangle's far edge: x becomes width - x.
+    const float width = sprite.getLocalBounds().width;
+    sprite.setScale(mirrored ? -1.f : 1.f, sprite.getScale().y);
+    sprite.setOrigin(mirrored ? width : 0.f, sprite.getOrigin().y);
+    markChanged();
+}
+
+bool AnimatedNode::isMirrored() const {
+    return sprite.getScale().x < 0.f;
+}
+
 sf::FloatRect AnimatedNode::getSpriteBounds() {
     return getGlobalTransform().transformRect(sprite.getGlobalBounds());
 }

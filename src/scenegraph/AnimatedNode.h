@@ -26,6 +26,10 @@ public:
     void drawFaded(sf::RenderTarget& target, float opacity);
     // The sprite's own rectangle in root coordinates.
     sf::FloatRect getSpriteBounds();
+    // Draws the sprite mirrored left to right within its own rectangle, which
+    // stays where it is (and so does a bounding box inside it).
+    void setMirrored(bool mirrored);
+    bool isMirrored() const;
 
 protected:
     void onDraw(sf::RenderTarget& target, const sf::Transform& transform) override;

@@ -14,6 +14,9 @@ public:
     explicit DrawableNode(sf::Drawable* drawable);
     virtual ~DrawableNode();
 
+    // For the owner that changed the drawable itself: the next frame shows it.
+    void contentChanged();
+
 protected:
     void onDraw(sf::RenderTarget& target, const sf::Transform& transform) override;
 

@@ -53,6 +53,10 @@ void MenuNode::setCancelCallback(Callback callback) {
     cancelCallback = std::move(callback);
 }
 
+void MenuNode::setRefusedCallback(std::function<void(std::size_t)> callback) {
+    refusedCallback = std::move(callback);
+}
+
 void MenuNode::setRightActivates(bool activates) {
     rightActivates = activates;
 }
@@ -159,10 +163,16 @@ void MenuNode::updateLayout() {
 }
 
 void MenuNode::activate() {
-    if (selected < labels.size() && enabled[selected]) {
+    if (selected >= labels.size()) {
+        return;
+    }
+    if (enabled[selected]) {
         GameController::getInstance().announce(GameSignal::MenuConfirmed);
         const Callback callback = callbacks[selected];
         callback();
+    } else if (refusedCallback) {
+        const auto callback = refusedCallback;
+        callback(selected);
     }
 }
 

@@ -42,6 +42,9 @@ public:
     // Shows another label for an option; its callback and the selection stay.
     void setLabel(std::size_t index, const std::string& label);
     virtual void setCancelCallback(Callback callback);
+    // Run with the option's index when an activation falls on a disabled
+    // option, which runs nothing itself: to tell the player why.
+    void setRefusedCallback(std::function<void(std::size_t)> callback);
     virtual void setRightActivates(bool activates);
     // Run by the Right action when right activation is on; without it, Right confirms.
     virtual void setRightCallback(Callback callback);
@@ -112,6 +115,7 @@ private:
     std::vector<bool> enabled;
     std::vector<Callback> callbacks;
     Callback cancelCallback;
+    std::function<void(std::size_t)> refusedCallback;
     bool cancelable;
     Callback rightCallback;
     bool rightActivates;

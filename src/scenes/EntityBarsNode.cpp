@@ -1,8 +1,27 @@
 #include "scenes/EntityBarsNode.h"
 
+#include "core/Configuration.h"
+#include "core/Localization.h"
 #include "rules/Entity.h"
 #include "rules/Party.h"
 #include "rules/PartyMember.h"
+
+#include <SFML/Graphics/Text.hpp>
+
+#include <cmath>
+
+namespace {
+
+// Small, but kept readable over the map by a dark outline.
+const unsigned numberSize = 11;
+const float numberGap = 4.f;
+
+std::string pointsText(const char* key, int points, int maximum) {
+    return Localization::getInstance().getFormatted(
+        key, std::vector<std::string>{std::to_string(points), std::to_string(maximum)});
+}
+
+} // namespace
 
 EntityBarsNode::EntityBarsNode(int memberIndex, Party* party)
     : entity(nullptr), followsParty(true), party(party), memberIndex(memberIndex), barWidth(100),
@@ -48,14 +67,31 @@ void EntityBarsNode::noticeChanges() {
 
 bool EntityBarsNode::Shown::operator==(const Shown& other) const {
     return entity == other.entity && healthRatio == other.healthRatio &&
-           manaRatio == other.manaRatio;
+           manaRatio == other.manaRatio && healthText == other.healthText &&
+           manaText == other.manaText;
 }
 
 EntityBarsNode::Shown EntityBarsNode::getShown() const {
     if (entity == nullptr) {
-        return {nullptr, 0.f, 0.f};
+        return {nullptr, 0.f, 0.f, {}, {}};
     }
-    return {entity, entity->getHealthRatio(), entity->getManaRatio()};
+    return {entity, entity->getHealthRatio(), entity->getManaRatio(), getHealthText(),
+            getManaText()};
+}
+
+std::string EntityBarsNode::getHealthText() const {
+    if (entity == nullptr) {
+        return {};
+    }
+    return pointsText("bars.health", entity->getHealth(),
+                      entity->getAttribute(BattleEnums::MaxHealth));
+}
+
+std::string EntityBarsNode::getManaText() const {
+    if (entity == nullptr) {
+        return {};
+    }
+    return pointsText("bars.mana", entity->getMana(), entity->getAttribute(BattleEnums::MaxMana));
 }
 
 Entity* EntityBarsNode::getEntity() const {
@@ -73,6 +109,22 @@ void EntityBarsNode::onDraw(sf::RenderTarget& target, const sf::Transform& trans
     target.draw(background, sf::RenderStates(manaBar));
     drawFill(target, manaBar, entity->getManaRatio(), sf::Color::Blue);
     drawFill(target, transform, entity->getHealthRatio(), sf::Color::Red);
+    drawNumbers(target, transform, drawn->healthText);
+    drawNumbers(target, manaBar, drawn->manaText);
+}
+
+// Beside the bar, its middle on the bar's middle, on whole pixels.
+void EntityBarsNode::drawNumbers(sf::RenderTarget& target, sf::Transform transform,
+                                 const std::string& text) const {
+    sf::Text numbers(sf::String(text), Configuration::getInstance().getFont(), numberSize);
+    numbers.setFillColor(sf::Color::White);
+    numbers.setOutlineColor(sf::Color::Black);
+    numbers.setOutlineThickness(1.f);
+    const sf::FloatRect bounds = numbers.getLocalBounds();
+    const float middle = static_cast<float>(barHeight) / 2.f;
+    transform.translate(static_cast<float>(barWidth) + numberGap,
+                        std::round(middle - bounds.top - bounds.height / 2.f));
+    target.draw(numbers, sf::RenderStates(transform));
 }
 
 void EntityBarsNode::drawFill(sf::RenderTarget& target, sf::Transform transform, float ratio,

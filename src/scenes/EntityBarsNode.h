@@ -5,13 +5,15 @@
 #include <SFML/Graphics/RectangleShape.hpp>
 
 #include <optional>
+#include <string>
 
 class Entity;
 class Party;
 
 // Two bars for one entity, health (red) above mana (blue), each 100 by 10
-// pixels inside a grey frame. A node that follows the party shows whichever
-// member holds its place in the battle formation, looked up at every update.
+// pixels inside a grey frame, each with its points and maximum in small
+// numbers to its right. A node that follows the party shows whichever member
+// holds its place in the battle formation, looked up at every update.
 class EntityBarsNode : public Node {
 public:
     // Follows formation place memberIndex of the party (not owned).
@@ -26,6 +28,10 @@ public:
     void noticeChanges() override;
     // Null while nobody holds the place followed.
     Entity* getEntity() const;
+    // The numbers beside the bars, as they stand now ("35/40"); empty while
+    // nobody holds the place.
+    std::string getHealthText() const;
+    std::string getManaText() const;
 
 protected:
     void onDraw(sf::RenderTarget& target, const sf::Transform& transform) override;
@@ -36,6 +42,8 @@ private:
         Entity* entity;
         float healthRatio;
         float manaRatio;
+        std::string healthText;
+        std::string manaText;
 
         bool operator==(const Shown& other) const;
     };
@@ -44,6 +52,8 @@ private:
     void applyStyle();
     void drawFill(sf::RenderTarget& target, sf::Transform transform, float ratio,
                   const sf::Color& colour) const;
+    void drawNumbers(sf::RenderTarget& target, sf::Transform transform,
+                     const std::string& text) const;
 
     Entity* entity;
     bool followsParty;

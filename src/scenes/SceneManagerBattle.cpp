@@ -16,6 +16,7 @@
 #include "scenes/EntityNode.h"
 #include "scenes/FloatingNumber.h"
 #include "scenes/HealthBarNode.h"
+#include "scenes/NoteBox.h"
 #include "scenes/SkillMenuNode.h"
 #include "scenes/VictorySummary.h"
 
@@ -33,6 +34,10 @@ namespace {
 const int commandMenuWidth = 150;
 const int skillMenuWidth = 300;
 const int menuGap = 6;
+// Under the command menu: why a greyed command cannot be chosen.
+const int commandNoteWidth = 300;
+const unsigned int commandNoteSize = 14;
+const sf::Color commandNoteColour(255, 190, 90);
 
 // A golden arrow pointing down at the head of the fighter on turn, above
 // where the target marker shows.
@@ -79,6 +84,12 @@ SceneManagerBattle::SceneManagerBattle(sf::RenderTarget* target, int width, int 
     // The base's menu is as wide as the window; the battle's stands to the left.
     setMenu(getGuiRoot()->addChild(std::make_unique<MenuNode>(commandMenuWidth)));
     getMenu()->setVisibility(false);
+    getMenu()->setRefusedCallback([this](std::size_t) {
+        commandNote->setText(Localization::getInstance().get("battle_menu.no_skills"),
+                             commandNoteColour);
+    });
+    commandNote =
+        getGuiRoot()->addChild(std::make_unique<NoteBox>(commandNoteWidth, commandNoteSize));
     Node* worldRoot = setWorldRoot(std::make_unique<Node>());
     worldRoot->addChild(std::make_unique<DrawableNode>(
         new sf::Sprite(*TextureList::getTexture(TextureId::BattleBackground))));
@@ -201,8 +212,26 @@ void SceneManagerBattle::onUpdate() {
     model->takeAITurn();
     Entity* current = model->getCurrentEntity();
     if (!model->isTurnDone() && current->isPlayerControlled()) {
-        getMenu()->handleInput();
+        handleCommandInput();
     }
+}
+
+void SceneManagerBattle::handleCommandInput() {
+    MenuNode* menu = getMenu();
+    const unsigned int selected = menu->getSelected();
+    menu->handleInput();
+    // The note told why the command under the cursor is greyed.
+    if (menu->getSelected() != selected) {
+        clearCommandNote();
+    }
+}
+
+const NoteBox& SceneManagerBattle::getCommandNote() const {
+    return *commandNote;
+}
+
+void SceneManagerBattle::clearCommandNote() {
+    commandNote->setText({}, commandNoteColour);
 }
 
 void SceneManagerBattle::nextTurn() {
@@ -224,6 +253,10 @@ void SceneManagerBattle::showCommandMenu() {
         texts.get("battle_menu.skill"), [this, user]() { openSkillMenu(user); },
         !user->getSkills().empty());
     menu->setVisibility(true);
+    const float below =
+        static_cast<float>(menu->getVisibleRows() * menu->getLineHeight() + menuGap);
+    commandNote->setTransform(sf::Transform().translate(0.f, below));
+    clearCommandNote();
 }
 
 void SceneManagerBattle::closeCommandMenu() {
@@ -231,6 +264,7 @@ void SceneManagerBattle::closeCommandMenu() {
     // Also deletes an open skill menu.
     menu->clear();
     menu->setVisibility(false);
+    clearCommandNote();
 }
 
 void SceneManagerBattle::chooseAttack(Entity* user) {
@@ -245,13 +279,17 @@ void SceneManagerBattle::openSkillMenu(Entity* user) {
     for (const auto& skill : user->getSkills()) {
         Skill* offered = skill.get();
         // The mana the skill needs, in whole points.
-        const int cost = truncateToInt(std::ceil(offered->getCost()));
+        const std::string cost = std::to_string(truncateToInt(std::ceil(offered->getCost())));
+        const SkillMenuNode::Row row{
+            texts.get(offered->getName()), texts.getFormatted("battle_menu.skill_cost", {cost}),
+            offered->getDescription(),
+            texts.getFormatted("battle_menu.skill_needs_mana",
+                               std::vector<std::string>{cost, std::to_string(user->getMana())})};
         skillMenu->addSkill(
-            texts.get(offered->getName()),
-            texts.getFormatted("battle_menu.skill_cost", {std::to_string(cost)}),
-            [this, user, offered]() { chooseSkill(user, offered); },
+            row, [this, user, offered]() { chooseSkill(user, offered); },
             BattleModel::canPayFor(*user, *offered));
     }
+    clearCommandNote();
     addSubMenu(std::move(skillMenu));
 }
 

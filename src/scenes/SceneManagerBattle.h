@@ -20,6 +20,7 @@ class DrawableNode;
 class Entity;
 class EntityNode;
 class HealthBarNode;
+class NoteBox;
 class PartyMember;
 class Skill;
 class VictorySummary;
@@ -31,7 +32,9 @@ class VictorySummary;
 // figure for every fighter, a fireball for every hit, a number rising over a
 // fighter for every hit and heal, a marker over the fighter on turn, health
 // bars over the enemies and, after a won battle, a summary of what it
-// brought until Confirm is pressed anew. The next turn waits for the
+// brought until Confirm is pressed anew. A greyed command or skill, when
+// chosen, tells why it cannot be used, and the skill list tells what the
+// highlighted skill does. The next turn waits for the
 // fireballs only. A victory rewards the formation; a defeat asks the
 // controller for the game over. As a Battle it passes everything on to its
 // model, which is the running battle.
@@ -73,6 +76,9 @@ public:
     std::size_t countNumbers() const;
     // Null unless the victory summary is showing.
     VictorySummary* getVictorySummary();
+    // Why the greyed command under the cursor cannot be chosen; empty unless
+    // it was chosen.
+    const NoteBox& getCommandNote() const;
 
     // What the model tells: turned into markers, numbers and the summary.
     void onBattleEvent(const BattleEvent& event) override;
@@ -107,6 +113,9 @@ private:
     void nextTurn();
     void showCommandMenu();
     void closeCommandMenu();
+    // The command menu's keys; a note on a greyed command goes once the cursor moves.
+    void handleCommandInput();
+    void clearCommandNote();
     void chooseAttack(Entity* user);
     void openSkillMenu(Entity* user);
     void chooseSkill(Entity* user, Skill* skill);
@@ -127,6 +136,9 @@ private:
     // Over the fighters, under the animations: the turn marker and health bars.
     Node* markersLayer;
     DrawableNode* turnMarker;
+    // Why the greyed command under the cursor cannot be chosen; empty, and
+    // so not drawn, until it is chosen.
+    NoteBox* commandNote = nullptr;
     std::vector<EntityNode*> figures;
     std::vector<std::pair<const Entity*, HealthBarNode*>> healthBars;
     bool ended;

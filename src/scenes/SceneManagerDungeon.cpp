@@ -1,7 +1,9 @@
 #include "scenes/SceneManagerDungeon.h"
 
+#include "core/DungeonConfiguration.h"
 #include "core/GenericException.h"
 #include "core/GameController.h"
+#include "core/Localization.h"
 #include "core/Random.h"
 #include "core/TextureList.h"
 #include "core/TextureId.h"
@@ -11,11 +13,15 @@
 #include "rules/Truncate.h"
 #include "scenegraph/AnimatedNode.h"
 #include "scenegraph/DrawableNode.h"
+#include "scenegraph/TextNode.h"
+#include "scenes/LevelBanner.h"
 #include "scenes/PartyLight.h"
 #include "scenes/PartyMarker.h"
 
+#include <SFML/Graphics/RectangleShape.hpp>
 #include <SFML/Graphics/Sprite.hpp>
 
+#include <cmath>
 #include <exception>
 #include <iostream>
 
@@ -29,6 +35,19 @@ const float figureLift = 14.f;
 // Enough draws to find another room whenever one has open floor.
 const int enemyCellDraws = 256;
 const int noRoom = -1;
+
+// What the last level says of itself. Its stairs lead no deeper and there is
+// no way out of the cave yet, so it is the deepest cave.
+const char* const lastLevelNote = "dungeon.level.deepest";
+
+// The level's name beside the party's bars, at the right end of their row.
+const unsigned labelSize = 14;
+const float labelMargin = 10.f;
+const float labelRise = 42.f;
+const float labelPadding = 4.f;
+const sf::Color labelBox(12, 9, 16, 170);
+// From the window's bottom edge to a banner that stands low: clear of the bars.
+const float bannerLowGap = 60.f;
 
 // A negative size makes an empty map, which the level then refuses.
 unsigned cellCount(int cells) {
@@ -56,8 +75,9 @@ template <typename Action> void reportingFailures(Action action) {
 SceneManagerDungeon::SceneManagerDungeon(sf::RenderTarget* target, int width, int height,
                                          int mapWidth, int mapHeight, int seed)
     : SceneManagerMoveable(target, width, height, cellCount(mapWidth), cellCount(mapHeight)),
-      seed(seed), spawnTimer(0.f), tileMaps(), groundLayer(nullptr), figuresLayer(nullptr),
-      topLayer(nullptr) {
+      seed(seed), spawnTimer(0.f), wandererLimit(maxWanderers), tileMaps(), tileNodes(),
+      groundLayer(nullptr), figuresLayer(nullptr), topLayer(nullptr), partyFigure(nullptr),
+      banner(nullptr), levelLabelShape(nullptr), levelLabelBox(nullptr), levelLabel(nullptr) {
     reportingFailures([&] { buildLevel(mapWidth, mapHeight); });
 }
 
@@ -70,6 +90,7 @@ void SceneManagerDungeon::buildLevel(int mapWidth, int mapHeight) {
     // Seeds the random sequence: the level and every draw after it follow the seed.
     builder = std::make_unique<LevelBuilder>(getMap(), seed);
     addPartyBars();
+    buildLevelSigns();
     buildWorldTree();
     showParty(addFigure(TextureId::MapParty));
 
@@ -98,12 +119,79 @@ void SceneManagerDungeon::buildWorldTree() {
         tileMap->setTexture(sheet);
         tileMaps[layer] = tileMap;
         Node* parent = layer < MapFillDungeon::ObjectTopLayer ? groundLayer : topLayer;
-        parent->addChild(std::make_unique<DrawableNode>(tileMap));
+        tileNodes[layer] = parent->addChild(std::make_unique<DrawableNode>(tileMap));
     }
+}
+
+void SceneManagerDungeon::buildLevelSigns() {
+    Node* gui = getGuiRoot();
+    levelLabelShape = new sf::RectangleShape();
+    levelLabelShape->setFillColor(labelBox);
+    levelLabelBox = gui->addChild(std::make_unique<DrawableNode>(levelLabelShape));
+    levelLabel = levelLabelBox->addChild(std::make_unique<TextNode>());
+    levelLabel->setCharacterSize(labelSize);
+    levelLabelBox->setVisibility(false);
+    banner = gui->addChild(std::make_unique<LevelBanner>(getWidth()));
+}
+
+void SceneManagerDungeon::enterLevel(int arrived) {
+    level = arrived;
+    banner->show(describeLevel(), describeLastLevel());
+    keepBannerOffParty();
+    showLevelLabel();
+}
+
+// Near the map's top edge the party stands high on the screen: the banner
+// then goes low, over the ground above the bars.
+void SceneManagerDungeon::keepBannerOffParty() {
+    const sf::Vector2f centre = getCameraCenter();
+    const sf::Vector2f origin(std::floor(centre.x) - static_cast<float>(getWidth() / 2),
+                              std::floor(centre.y) - static_cast<float>(getHeight() / 2));
+    sf::FloatRect party = partyFigure->getSpriteBounds();
+    party.left -= origin.x;
+    party.top -= origin.y;
+    if (banner->getArea().intersects(party)) {
+        const float bottom = static_cast<float>(getHeight()) - bannerLowGap;
+        banner->setTop(bottom - banner->getArea().height);
+    }
+}
+
+std::string SceneManagerDungeon::describeLevel() const {
+    if (!level) {
+        return {};
+    }
+    const DungeonConfiguration* dungeon = GameController::getInstance().getDungeonConfiguration();
+    const int count = dungeon != nullptr ? dungeon->getLevelCount() : *level;
+    return Localization::getInstance().getFormatted(
+        "dungeon.level", std::vector<std::string>{std::to_string(*level), std::to_string(count)});
+}
+
+std::string SceneManagerDungeon::describeLastLevel() const {
+    const DungeonConfiguration* dungeon = GameController::getInstance().getDungeonConfiguration();
+    if (!level || dungeon == nullptr || *level < dungeon->getLevelCount()) {
+        return {};
+    }
+    return Localization::getInstance().get(lastLevelNote);
+}
+
+void SceneManagerDungeon::showLevelLabel() {
+    const std::string last = describeLastLevel();
+    levelLabel->setString(describeLevel() + (last.empty() ? "" : "\n" + last));
+    const sf::FloatRect text = levelLabel->getBoundingBox();
+    const sf::Vector2f size(std::ceil(text.left + text.width) + 2.f * labelPadding,
+                            std::ceil(text.top + text.height) + 2.f * labelPadding);
+    levelLabelShape->setSize(size);
+    const float left = std::floor(static_cast<float>(getWidth()) - labelMargin - size.x);
+    levelLabelBox->setTransform(
+        sf::Transform().translate(left, static_cast<float>(getHeight()) - labelRise));
+    levelLabel->setTransform(sf::Transform().translate(labelPadding, labelPadding));
+    levelLabelBox->setVisibility(true);
+    levelLabelBox->contentChanged();
 }
 
 void SceneManagerDungeon::showParty(AnimatedNode* figure) {
     setPartyNode(figure);
+    partyFigure = figure;
     // Over the floor art, under every figure.
     groundLayer->addChild(std::make_unique<PartyMarker>(figure));
     getWorldRoot()->addChild(std::make_unique<PartyLight>(figure));
@@ -129,8 +217,27 @@ void SceneManagerDungeon::onUpdate() {
             spawnEnemy();
         }
         SceneManagerMoveable::onUpdate();
+        turnPartyFigure();
         watchWanderers();
     });
+}
+
+void SceneManagerDungeon::turnPartyFigure() {
+    if (getFacing() == Left || getFacing() == Right) {
+        partyFigure->setMirrored(getFacing() == Left);
+    }
+}
+
+bool SceneManagerDungeon::isPartyFacingLeft() const {
+    return partyFigure->isMirrored();
+}
+
+int SceneManagerDungeon::countWanderers() const {
+    int count = 0;
+    for (const auto& event : getEvents()) {
+        count += dynamic_cast<const MapEventEnemy*>(event.get()) != nullptr ? 1 : 0;
+    }
+    return count;
 }
 
 void SceneManagerDungeon::watchWanderers() {
@@ -155,12 +262,23 @@ void SceneManagerDungeon::spawnChest() {
     }
     const auto [x, y] = *chestCell;
     std::cout << "Chest at " << x << " " << y << std::endl;
-    addEvent(std::make_unique<MapEventChest>(x, y));
+    auto chest = std::make_unique<MapEventChest>(x, y);
+    // The chest lives in this scene's event list.
+    chest->setOnOpened([this, x = x, y = y] { showChestOpened(x, y); });
+    addEvent(std::move(chest));
+}
+
+void SceneManagerDungeon::showChestOpened(int x, int y) {
+    builder->getFiller().showChestOpened(x, y);
+    const unsigned layer = MapFillDungeon::ObjectLayer;
+    LevelBuilder::loadTileMap(getMap(), *tileMaps[layer], layer);
+    tileNodes[layer]->contentChanged();
 }
 
 void SceneManagerDungeon::spawnEnemy() {
-    std::cout << "Spawn Enemy" << std::endl;
-    if (const std::optional<MapRoom::Cell> cell = chooseEnemyCell()) {
+    const bool room = countWanderers() < wandererLimit;
+    if (const std::optional<MapRoom::Cell> cell = room ? chooseEnemyCell() : std::nullopt) {
+        std::cout << "Spawn Enemy" << std::endl;
         Node* figure = addFigure(TextureId::MapEnemy);
         placeOnCell(figure, cell->first, cell->second);
         addEvent(std::make_unique<MapEventEnemy>(&getMap(), figure, enemySpeed));
@@ -168,17 +286,34 @@ void SceneManagerDungeon::spawnEnemy() {
     restartSpawnTimer();
 }
 
+void SceneManagerDungeon::setWandererLimit(int limit) {
+    wandererLimit = limit;
+}
+
 std::optional<MapRoom::Cell> SceneManagerDungeon::chooseEnemyCell() {
     const MapRoom::Cell party = getPartyCell();
     const int partyRoom = roomAt(party);
     for (int draw = 0; draw < enemyCellDraws; ++draw) {
         const MapRoom::Cell cell = builder->getGenerator().getRandomRoomCell();
-        if (roomAt(cell) != partyRoom) {
+        if (roomAt(cell) != partyRoom && !isCellInView(cell)) {
             return cell;
         }
     }
     // A level of one room (or nearly): as far from the party as it gets.
     return farthestCellFrom(party);
+}
+
+bool SceneManagerDungeon::isCellInView(const MapRoom::Cell& cell) const {
+    const sf::FloatRect figure(cellPixels(cell.first), cellPixels(cell.second) - figureLift,
+                               static_cast<float>(figureFrame.width),
+                               static_cast<float>(figureFrame.height));
+    // The scene's size, not the target's view: the level may be built before
+    // it has a target.
+    const sf::Vector2f centre = getCameraCenter();
+    const sf::Vector2f size(static_cast<float>(getWidth()), static_cast<float>(getHeight()));
+    const sf::FloatRect view(sf::Vector2f(std::floor(centre.x), std::floor(centre.y)) - size / 2.f,
+                             size);
+    return figure.intersects(view);
 }
 
 std::optional<MapRoom::Cell> SceneManagerDungeon::farthestCellFrom(const MapRoom::Cell& from) {
@@ -190,7 +325,7 @@ std::optional<MapRoom::Cell> SceneManagerDungeon::farthestCellFrom(const MapRoom
             const int dy = cell.second - from.second;
             const int distance = dx * dx + dy * dy;
             if (getMap().getTile(cell.first, cell.second) == Map::Floor &&
-                distance > farthestDistance) {
+                distance > farthestDistance && !isCellInView(cell)) {
                 farthest = cell;
                 farthestDistance = distance;
             }
@@ -225,8 +360,24 @@ float SceneManagerDungeon::getSpawnTimer() const {
     return spawnTimer;
 }
 
+std::optional<int> SceneManagerDungeon::getLevel() const {
+    return level;
+}
+
+LevelBanner* SceneManagerDungeon::getBanner() const {
+    return banner;
+}
+
+TextNode* SceneManagerDungeon::getLevelLabel() const {
+    return levelLabel;
+}
+
 std::optional<MapRoom::Cell> SceneManagerDungeon::getChestCell() const {
     return chestCell;
+}
+
+const TileMap& SceneManagerDungeon::getTileMap(unsigned layer) const {
+    return *tileMaps.at(layer);
 }
 
 Node* SceneManagerDungeon::getGroundLayer() const {

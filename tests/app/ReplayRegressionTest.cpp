@@ -40,8 +40,8 @@ TEST_P(ReplayRegression, RecordedRunEndsAsItDidWhenRecorded) {
               lastLineOf(ProcessRun::readFile(replays + name + ".summary")));
 }
 
-// A won battle on the way to level 2; a battle won and one lost on the way
-// down, the lost one ending at the main menu through the game-over picture.
+// Down all five levels without a battle, and back to the main menu; a battle
+// won on the way down to the last level, and back to the main menu.
 INSTANTIATE_TEST_SUITE_P(Recorded, ReplayRegression, ::testing::Values("seed-4", "seed-14"),
                          [](const auto& info) { return std::string(info.param).substr(5); });
 

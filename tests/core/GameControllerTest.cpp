@@ -1,6 +1,7 @@
 #include "core/Configuration.h"
 #include "core/GameController.h"
 #include "core/DungeonConfiguration.h"
+#include "scenes/SceneManagerDungeon.h"
 #include "scenes/SceneManagerGameOver.h"
 #include "support/RecordingScene.h"
 #include "support/ScriptedGame.h"
@@ -219,6 +220,43 @@ TEST_F(GameControllerTest, AscendingKeepsTheLevelForALaterReturn) {
     EXPECT_EQ(controller().getActiveScene(), level3);
     EXPECT_EQ(controller().getDungeonLevel(), 3);
     EXPECT_EQ(controller().getSceneCount(), 4);
+}
+
+TEST_F(GameControllerTest, StairsLeadWhereALevelLiesAndEveryArrivalIsTold) {
+    push("menu");
+    controller().setDungeonConfiguration(new DungeonConfiguration(3, 100));
+    struct Step {
+        const char* name;
+        // Down, up, or stay (the state before any step).
+        int move;
+        int level;
+        bool up;
+        bool down;
+    };
+    const Step steps[] = {
+        {"at the main menu", 0, 0, false, true},
+        {"onto level 1", +1, 1, false, true},
+        {"onto level 2", +1, 2, true, true},
+        {"onto the last level", +1, 3, true, false},
+        {"back up to level 2", -1, 2, true, true},
+        {"back up to level 1", -1, 1, false, true},
+        {"down to the kept level 2", +1, 2, true, true},
+    };
+    for (const Step& step : steps) {
+        if (step.move > 0) {
+            controller().descendLevel();
+        } else if (step.move < 0) {
+            controller().ascendLevel();
+        }
+        EXPECT_EQ(controller().getDungeonLevel(), step.level) << step.name;
+        EXPECT_EQ(controller().canTakeStairs(false), step.up) << step.name;
+        EXPECT_EQ(controller().canTakeStairs(true), step.down) << step.name;
+        if (step.move != 0) {
+            auto* level = dynamic_cast<SceneManagerDungeon*>(controller().getActiveScene());
+            ASSERT_NE(level, nullptr) << step.name;
+            EXPECT_EQ(level->getLevel(), step.level) << step.name << ": told where it is";
+        }
+    }
 }
 
 TEST_F(GameControllerTest, ReturningToTheMenuForgetsEveryLevel) {

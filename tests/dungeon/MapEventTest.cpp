@@ -72,8 +72,10 @@ protected:
     RecordingGame* game = nullptr;
 };
 
-TEST_F(ChestEvent, GivesOneItemWithAMessageOnlyOnce) {
+TEST_F(ChestEvent, GivesOneItemOnceAndThenSaysItIsEmpty) {
     MapEventChest chest(3, 4);
+    int shownOpen = 0;
+    chest.setOnOpened([&shownOpen] { ++shownOpen; });
     std::ostringstream output;
     {
         const StreamRedirect capture(std::cout, output);
@@ -87,12 +89,22 @@ TEST_F(ChestEvent, GivesOneItemWithAMessageOnlyOnce) {
     EXPECT_EQ(game->messages[0].find("item."), std::string::npos) << game->messages[0];
     EXPECT_NE(dynamic_cast<SceneManagerMessage*>(controller().getActiveScene()), nullptr);
     EXPECT_TRUE(chest.isOpened());
+    EXPECT_EQ(shownOpen, 1);
 
-    const int scenes = controller().getSceneCount();
-    chest.trigger();
-    EXPECT_EQ(controller().getParty()->getInventory().size(), 1u);
-    EXPECT_EQ(game->messages.size(), 1u);
-    EXPECT_EQ(controller().getSceneCount(), scenes);
+    for (int again = 1; again <= 2; ++again) {
+        const int scenes = controller().getSceneCount();
+        {
+            const StreamRedirect capture(std::cout, output);
+            chest.trigger();
+        }
+        EXPECT_EQ(controller().getParty()->getInventory().size(), 1u) << again;
+        ASSERT_EQ(game->messages.size(), 1u + again);
+        EXPECT_EQ(game->messages.back(), "The chest is empty.");
+        EXPECT_EQ(controller().getSceneCount(), scenes + 1) << "a message like the first";
+        EXPECT_NE(dynamic_cast<SceneManagerMessage*>(controller().getActiveScene()), nullptr);
+    }
+    EXPECT_EQ(output.str(), "Got Item\n");
+    EXPECT_EQ(shownOpen, 1) << "shown open once";
     EXPECT_FALSE(chest.isDone());
 }
 

@@ -165,4 +165,36 @@ TEST_F(AnimatedNodeDrawing, FigureIsDrawnWhereverTheViewSeesIt) {
     }
 }
 
+// A red half and a green half: mirrored, they change sides within the
+// sprite's own rectangle, and the rectangle and the box inside it stay put.
+TEST_F(AnimatedNodeDrawing, MirroringSwapsTheSidesWithinTheSpritesOwnPlace) {
+    // The strip's first two frames as one picture: columns 0-3 red, 4-7 green.
+    AnimatedNode node(sf::Sprite(texture, sf::IntRect(0, 0, 8, 4)), 1);
+    node.setBoundingBox(sf::FloatRect(2.f, 1.f, 4.f, 2.f));
+    node.translate(4.f, 0.f);
+    const sf::FloatRect sprite = node.getSpriteBounds();
+    const sf::FloatRect box = node.getGlobalBounds();
+    struct Look {
+        bool mirrored;
+        sf::Color left;
+        sf::Color right;
+    };
+    for (const Look& look : {Look{false, sf::Color::Red, sf::Color::Green},
+                             Look{true, sf::Color::Green, sf::Color::Red},
+                             Look{false, sf::Color::Red, sf::Color::Green}}) {
+        node.setMirrored(look.mirrored);
+        EXPECT_EQ(node.isMirrored(), look.mirrored);
+        const sf::Image image = draw(node);
+        for (unsigned x = 0; x < 16; ++x) {
+            const sf::Color expected = x < 4 || x >= 12 ? sf::Color::Black
+                                       : x < 8          ? look.left
+                                                        : look.right;
+            EXPECT_EQ(image.getPixel(x, 2), expected)
+                << "column " << x << ", mirrored " << look.mirrored;
+        }
+        EXPECT_EQ(node.getSpriteBounds(), sprite);
+        EXPECT_EQ(node.getGlobalBounds(), box);
+    }
+}
+
 } // namespace

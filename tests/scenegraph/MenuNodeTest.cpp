@@ -26,7 +26,7 @@ private:
 // Options are written one letter each: 'e' enabled, 'd' added with
 // AddDisabledOption, 'x' added by AddOption with a callback but disabled.
 // Settings: 'c' cancelable, 'l' leftCancels, 'r' rightActivates, 'b' a right
-// callback, 'n' no cancel callback.
+// callback, 'n' no cancel callback, 'w' a refused callback (logs "refused N").
 struct KeyCase {
     const char* name;
     const char* options;
@@ -67,6 +67,10 @@ protected:
         if (!has('n')) {
             menu.setCancelCallback([this] { log.push_back("cancel"); });
         }
+        if (has('w')) {
+            menu.setRefusedCallback(
+                [this](std::size_t index) { log.push_back("refused " + std::to_string(index)); });
+        }
     }
 
     Log log;
@@ -106,6 +110,16 @@ const KeyCase keyCases[] = {
     {"RightWithoutCallbackConfirms", "ee", "r", "D R", 1, {"1"}, true},
     {"RightWithoutCallbackOnDisabledDoesNothing", "ed", "r", "D R", 1, {}, true},
     {"RightDoesNothingUnlessActivating", "ee", "b", "R", 0, {}, true},
+    {"DisabledOptionTellsTheRefusedCallbackWhich",
+     "ede",
+     "w",
+     "D C D C",
+     2,
+     {"refused 1", "2"},
+     true},
+    {"FlaggedDisabledOptionIsRefusedToo", "xe", "w", "C = C", 0, {"refused 0", "refused 0"}, true},
+    {"RightOnADisabledOptionIsRefused", "ed", "rw", "D R", 1, {"refused 1"}, true},
+    {"RefusalLeavesTheMenuOpen", "d", "cw", "C", 0, {"refused 0"}, true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Script, MenuKeys, ::testing::ValuesIn(keyCases),

@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -219,6 +220,84 @@ TEST_F(BattleViewTest, AWonBattleTellsWhatItBroughtUntilConfirmIsPressedAnew) {
     EXPECT_EQ(controller().getSceneCount(), 1) << "the level is back";
     EXPECT_NE(dynamic_cast<RecordingScene*>(controller().getActiveScene()), nullptr);
     EXPECT_EQ(hero->getExperience(), 15) << "rewarded once";
+}
+
+// The skill list of a member with 6 mana: one skill it can pay, one it cannot.
+TEST_F(BattleViewTest, TheSkillListDescribesTheHighlightedSkillAndTellsWhyOneCannotBeUsed) {
+    PartyMember* hero = addMember(100, 100);
+    hero->setAttribute(MaxMana, 20);
+    hero->restoreMana(20);
+    ASSERT_TRUE(hero->consumeMana(14));
+    hero->addSkill(skillOf(5, {5.0f}, SingleEnemy));
+    hero->addSkill(skillOf(5, {10.5f}, AllEnemies));
+    addEnemy();
+    startBattle();
+    ASSERT_TRUE(runUntilCommand());
+    taps({sf::Keyboard::Down, confirm});
+    auto* skills = dynamic_cast<SkillMenuNode*>(battle->lastSubMenu);
+    ASSERT_NE(skills, nullptr);
+    const std::string strike = hero->getSkills()[0]->getDescription();
+    const std::string sweep = hero->getSkills()[1]->getDescription();
+    ASSERT_EQ(strike.rfind("One enemy: Physical damage", 0), 0u) << strike;
+    ASSERT_EQ(sweep.rfind("All enemies: Physical damage", 0), 0u) << sweep;
+    // A group costs more than its strength: the whole mana it needs.
+    const int cost = static_cast<int>(std::ceil(hero->getSkills()[1]->getCost()));
+    ASSERT_GT(cost, 6);
+    const std::string refusal = "Needs " + std::to_string(cost) + " MP, has 6.";
+
+    struct Step {
+        const char* name;
+        std::vector<sf::Keyboard::Key> keys;
+        std::string note;
+        bool refusal;
+    };
+    const Step steps[] = {
+        {"opened on the first", {}, strike, false},
+        {"down to the second", {sf::Keyboard::Down}, sweep, false},
+        {"the second chosen", {confirm}, refusal, true},
+        {"chosen again", {confirm}, refusal, true},
+        {"up to the first", {sf::Keyboard::Up}, strike, false},
+        {"back down: told again only when chosen", {sf::Keyboard::Down}, sweep, false},
+    };
+    for (const Step& step : steps) {
+        taps(step.keys);
+        EXPECT_EQ(skills->getNote().getText(), step.note) << step.name;
+        EXPECT_EQ(skills->isTellingRefusal(), step.refusal) << step.name;
+        EXPECT_FALSE(battle->isSelectingTarget()) << step.name;
+        EXPECT_EQ(battle->getCurrentEntity(), hero) << step.name << ": the turn is still on";
+        EXPECT_EQ(hero->getMana(), 6) << step.name;
+    }
+
+    // Under the list: its two rows end at y 48; light letters on the box.
+    const sf::Image image = drawBattle();
+    int letters = 0;
+    for (unsigned y = 52; y < 110; ++y) {
+        for (unsigned x = 160; x < 450; ++x) {
+            letters += image.getPixel(x, y).r > 150 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(letters, 40);
+    EXPECT_GE(skills->getNote().getLineCount(), 1);
+}
+
+TEST_F(BattleViewTest, TheGreyedSkillsCommandTellsWhyUntilTheCursorMoves) {
+    addMember(100, 100);
+    addEnemy();
+    startBattle();
+    ASSERT_TRUE(runUntilCommand());
+    ASSERT_FALSE(battle->getMenu()->isOptionEnabled(1));
+    EXPECT_EQ(battle->getCommandNote().getText(), "");
+    taps({sf::Keyboard::Down, confirm});
+    EXPECT_EQ(battle->subMenusOpened, 0);
+    EXPECT_EQ(battle->getCommandNote().getText(), "No skills yet: worn equipment teaches them.");
+    EXPECT_TRUE(battle->isAwaitingCommand());
+    taps({sf::Keyboard::Up});
+    EXPECT_EQ(battle->getCommandNote().getText(), "");
+    taps({sf::Keyboard::Down, confirm, confirm});
+    EXPECT_EQ(battle->getCommandNote().getText(), "No skills yet: worn equipment teaches them.")
+        << "told as often as chosen";
+    taps({sf::Keyboard::Up, confirm, confirm});
+    EXPECT_EQ(battle->getCommandNote().getText(), "") << "the turn went on";
 }
 
 } // namespace

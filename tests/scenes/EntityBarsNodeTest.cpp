@@ -45,7 +45,7 @@ protected:
     }
 
     sf::Image show() {
-        pushScene<BarsScene>(&target);
+        scene = pushScene<BarsScene>(&target);
         controller().tick();
         return frame();
     }
@@ -57,6 +57,7 @@ protected:
     }
 
     Party* party = nullptr;
+    BarsScene* scene = nullptr;
 };
 
 TEST_F(PartyBars, TwoMembersFillTheFirstTwoOfFourPlaces) {
@@ -122,12 +123,78 @@ TEST_F(PartyBars, APlaceFollowsWhoeverHoldsItInTheFormation) {
     EntityBarsNode bars(1, party);
     bars.update(0.f);
     EXPECT_EQ(bars.getEntity(), nullptr);
+    EXPECT_EQ(bars.getHealthText(), "");
     PartyMember* second = addMember(40, 20);
     bars.update(0.f);
     EXPECT_EQ(bars.getEntity(), second);
     EntityBarsNode fixed(first);
     fixed.update(0.f);
     EXPECT_EQ(fixed.getEntity(), first);
+}
+
+struct NumbersCase {
+    const char* name;
+    int health;
+    int maxHealth;
+    int mana;
+    int maxMana;
+    const char* healthText;
+    const char* manaText;
+};
+
+std::ostream& operator<<(std::ostream& out, const NumbersCase& numbers) {
+    return out << numbers.name;
+}
+
+class BarNumbers : public PartyBars, public testing::WithParamInterface<NumbersCase> {};
+
+// Light letters, outlined in black, right of each bar of the first place
+// (x 10 to 110); the fixture draws nothing else light.
+TEST_P(BarNumbers, TellThePointsOfTheMaximumBesideEachBar) {
+    const NumbersCase& numbers = GetParam();
+    TestMember* member = addMember(numbers.health, numbers.mana);
+    member->addToBaseAttribute(BattleEnums::MaxHealth, numbers.maxHealth - numbers.health);
+    member->addToBaseAttribute(BattleEnums::MaxMana, numbers.maxMana - numbers.mana);
+    const sf::Image image = show();
+    EntityBarsNode bars(0, party);
+    bars.update(0.f);
+    EXPECT_EQ(bars.getHealthText(), numbers.healthText);
+    EXPECT_EQ(bars.getManaText(), numbers.manaText);
+    const auto whiteIn = [&image](unsigned left, unsigned top, unsigned width, unsigned height) {
+        int light = 0;
+        for (unsigned y = top; y < top + height; ++y) {
+            for (unsigned x = left; x < left + width; ++x) {
+                const sf::Color c = image.getPixel(x, y);
+                light += c.r > 150 && c.g > 150 && c.b > 150 ? 1 : 0;
+            }
+        }
+        return light;
+    };
+    EXPECT_GT(whiteIn(112, 437, 50, 15), 10) << "beside the health bar";
+    EXPECT_GT(whiteIn(112, 454, 50, 15), 10) << "beside the mana bar";
+    EXPECT_EQ(whiteIn(0, 437, 111, 35), 0) << "not on the bars";
+    EXPECT_EQ(whiteIn(269, 437, 371, 35), 0) << "nothing for the empty places";
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, BarNumbers,
+                         testing::Values(NumbersCase{"Full", 40, 40, 20, 20, "40/40", "20/20"},
+                                         NumbersCase{"Spent", 7, 40, 0, 20, "7/40", "0/20"},
+                                         NumbersCase{"Large", 250, 999, 120, 400, "250/999",
+                                                     "120/400"}),
+                         testing::PrintToStringParamName());
+
+TEST_F(PartyBars, NumbersThatChangeAtTheSameShareAreDrawnAgain) {
+    TestMember* member = addMember(20, 10);
+    member->addToBaseAttribute(BattleEnums::MaxHealth, 20);
+    scene = pushScene<BarsScene>(&target);
+    controller().tick();
+    controller().drawFrame();
+    ASSERT_FALSE(scene->hasVisibleChanges());
+    // Half of 40 becomes half of 80: the fill stays, the numbers change.
+    member->addToBaseAttribute(BattleEnums::MaxHealth, 40);
+    member->heal(20);
+    ASSERT_EQ(member->getHealthRatio(), 0.5f);
+    EXPECT_TRUE(scene->hasVisibleChanges());
 }
 
 } // namespace

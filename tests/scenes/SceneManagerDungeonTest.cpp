@@ -9,6 +9,9 @@
 #include "rules/CharacterClass.h"
 #include "rules/Party.h"
 #include "rules/PartyMember.h"
+#include "scenegraph/AnimatedNode.h"
+#include "scenegraph/TextNode.h"
+#include "scenes/LevelBanner.h"
 #include "scenes/SceneManagerDungeon.h"
 #include "scenes/SceneManagerGameMenu.h"
 #include "support/ProcessRun.h"
@@ -35,6 +38,7 @@ class OpenDungeon : public SceneManagerDungeon {
 public:
     using SceneManager::getCameraCenter;
     using SceneManager::getWorldRoot;
+    using SceneManager::hasVisibleChanges;
     using SceneManagerDungeon::SceneManagerDungeon;
     using SceneManagerDungeon::spawnEnemy;
 };
@@ -77,6 +81,17 @@ protected:
             }
         }
         return found;
+    }
+
+    // The part of the world the camera shows.
+    static sf::FloatRect view(OpenDungeon& level) {
+        const sf::Vector2f centre = level.getCameraCenter();
+        return {std::floor(centre.x) - 320.f, std::floor(centre.y) - 240.f, 640.f, 480.f};
+    }
+
+    static sf::FloatRect figureOf(MapEventEnemy& enemy) {
+        auto* figure = dynamic_cast<AnimatedNode*>(enemy.getNode());
+        return figure != nullptr ? figure->getSpriteBounds() : sf::FloatRect();
     }
 
     std::ostringstream output;
@@ -241,21 +256,19 @@ TEST_F(Dungeon, TheChestNeverStandsOnTheStairs) {
     EXPECT_GT(levels, 50);
 }
 
-TEST_F(Dungeon, EnemiesOnALevelOfOneRoomStandAwayFromTheParty) {
-    // Seed 12 at 16 by 16 cells is a single room.
+TEST_F(Dungeon, OnALevelOfOneRoomSeenWholeNoWandererAppears) {
+    // Seed 12 at 16 by 16 cells is a single room, and the camera sees all
+    // of its floor from the start.
     OpenDungeon* level = pushLevel(12, 16, 16);
     ASSERT_EQ(level->getMap().getRooms().size(), 1u);
+    const StreamRedirect quiet(std::cout, output);
     for (int i = 0; i < 3; ++i) {
         level->spawnEnemy();
+        EXPECT_GE(level->getSpawnTimer(), 10.f);
+        EXPECT_LE(level->getSpawnTimer(), 19.f);
     }
-    const auto enemies = eventsOf<MapEventEnemy>(*level);
-    ASSERT_EQ(enemies.size(), 4u);
-    const sf::FloatRect party = level->getPartyNode()->getGlobalBounds();
-    for (MapEventEnemy* enemy : enemies) {
-        EXPECT_FALSE(MapEvent::overlaps(enemy->getNode()->getGlobalBounds(), party));
-    }
-    EXPECT_GE(level->getSpawnTimer(), 10.f);
-    EXPECT_LE(level->getSpawnTimer(), 19.f);
+    EXPECT_EQ(level->countWanderers(), 0);
+    EXPECT_EQ(output.str().find("Spawn Enemy"), std::string::npos);
 }
 
 TEST_F(Dungeon, TheSpawnTimerBringsTheNextEnemy) {
@@ -407,6 +420,250 @@ TEST_F(Dungeon, TheViewStandsOnWholePixelsAtAFractionalPosition) {
         }
     }
     EXPECT_GT(edges, 0);
+}
+
+// Whether the drawn layer holds a whole tile of the sheet at the cell.
+bool drawsTileAt(const TileMap& tileMap, unsigned tile, int x, int y) {
+    const sf::VertexArray& quads = tileMap.getVertices();
+    const sf::Vector2f sheet(static_cast<float>(tile % 32 * 32),
+                             static_cast<float>(tile / 32 * 32));
+    const sf::Vector2f cell(32.f * static_cast<float>(x), 32.f * static_cast<float>(y));
+    for (std::size_t i = 0; i + 3 < quads.getVertexCount(); i += 4) {
+        if (quads[i].position == cell && quads[i].texCoords == sheet &&
+            quads[i + 2].texCoords == sheet + sf::Vector2f(32.f, 32.f)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+TEST_F(Dungeon, TheChestShowsItselfOpenOnceItGaveItsItem) {
+    OpenDungeon* level = pushLevel(42);
+    ASSERT_TRUE(level->getChestCell().has_value());
+    const auto [x, y] = *level->getChestCell();
+    const auto cellX = static_cast<unsigned>(x);
+    const auto cellY = static_cast<unsigned>(y);
+    const unsigned objects = MapFillDungeon::ObjectLayer;
+    const int terrain = level->getMap().getTile(cellX, cellY);
+    EXPECT_EQ(level->getMap().getLayerTile(cellX, cellY, objects), MapFillDungeon::chestTile);
+    EXPECT_TRUE(drawsTileAt(level->getTileMap(objects), MapFillDungeon::chestTile, x, y));
+    level->draw();
+    ASSERT_FALSE(level->hasVisibleChanges());
+
+    MapEventChest* chest = eventsOf<MapEventChest>(*level).at(0);
+    {
+        const StreamRedirect quiet(std::cout, output);
+        chest->trigger();
+    }
+    EXPECT_EQ(level->getMap().getLayerTile(cellX, cellY, objects), MapFillDungeon::openedChestTile);
+    EXPECT_TRUE(drawsTileAt(level->getTileMap(objects), MapFillDungeon::openedChestTile, x, y));
+    EXPECT_FALSE(drawsTileAt(level->getTileMap(objects), MapFillDungeon::chestTile, x, y));
+    EXPECT_EQ(level->getMap().getTile(cellX, cellY), terrain) << "it stands where it stood";
+    EXPECT_TRUE(level->hasVisibleChanges()) << "the next frame shows it open";
+}
+
+TEST_F(Dungeon, NeverMoreThanFourWanderersAndARefusedSpawnOnlyRestartsTheTimer) {
+    OpenDungeon* level = pushLevel(42);
+    ASSERT_EQ(level->countWanderers(), 1);
+    {
+        const StreamRedirect quiet(std::cout, output);
+        for (int spawn = 0; spawn < 6; ++spawn) {
+            level->spawnEnemy();
+            EXPECT_LE(level->countWanderers(), SceneManagerDungeon::maxWanderers);
+        }
+    }
+    ASSERT_EQ(level->countWanderers(), 4);
+    std::ostringstream refused;
+    Random::seed(4242);
+    {
+        const StreamRedirect capture(std::cout, refused);
+        level->spawnEnemy();
+    }
+    const int afterRefusal = Random::next();
+    Random::seed(4242);
+    const float timer = static_cast<float>(Random::next() % 10 + 10);
+    EXPECT_EQ(afterRefusal, Random::next()) << "one draw, the timer's";
+    EXPECT_EQ(level->getSpawnTimer(), timer);
+    EXPECT_EQ(level->countWanderers(), 4);
+    EXPECT_EQ(refused.str(), "") << "no wanderer, no word of one";
+}
+
+TEST_F(Dungeon, AWandererTakenByABattleMakesRoomForTheNextSpawn) {
+    RecordingGame* game = installRecordingGame(&target, true);
+    OpenDungeon* level = pushLevel(42);
+    {
+        const StreamRedirect quiet(std::cout, output);
+        while (level->countWanderers() < SceneManagerDungeon::maxWanderers) {
+            level->spawnEnemy();
+        }
+        MapEventEnemy* enemy = eventsOf<MapEventEnemy>(*level).at(0);
+        enemy->getNode()->setTransform(level->getPartyNode()->getTransform());
+        controller().tick();
+        ASSERT_EQ(game->battles.size(), 1u);
+        EXPECT_EQ(level->countWanderers(), 3);
+        clock.setStep(sf::seconds(level->getSpawnTimer() + 0.5f));
+        controller().tick();
+        controller().tick();
+    }
+    EXPECT_EQ(level->countWanderers(), 4);
+}
+
+class WanderersOutOfView : public Dungeon, public testing::WithParamInterface<int> {};
+
+TEST_P(WanderersOutOfView, EveryWandererAppearsWhereThePartyCannotSeeIt) {
+    OpenDungeon* level = pushLevel(GetParam());
+    const StreamRedirect quiet(std::cout, output);
+    for (int spawn = 0; spawn < 3; ++spawn) {
+        level->spawnEnemy();
+    }
+    const auto enemies = eventsOf<MapEventEnemy>(*level);
+    ASSERT_EQ(enemies.size(), 4u);
+    for (MapEventEnemy* enemy : enemies) {
+        const sf::FloatRect figure = figureOf(*enemy);
+        ASSERT_GT(figure.width, 0.f);
+        EXPECT_FALSE(figure.intersects(view(*level)))
+            << figure.left << " " << figure.top << " in view of the party";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, WanderersOutOfView, testing::Values(42, 7, -5, 1000, 3, 26));
+
+struct FacingCase {
+    const char* name;
+    std::vector<std::vector<Key>> frames;
+    bool facesLeft;
+};
+
+std::ostream& operator<<(std::ostream& out, const FacingCase& facing) {
+    return out << facing.name;
+}
+
+class PartyFigureFacing : public Dungeon, public testing::WithParamInterface<FacingCase> {};
+
+TEST_P(PartyFigureFacing, TurnsToTheSideItLastWalkedToWithItsFeetInPlace) {
+    OpenDungeon* level = pushLevel(42);
+    auto* figure = dynamic_cast<AnimatedNode*>(level->getPartyNode());
+    ASSERT_NE(figure, nullptr);
+    for (const auto& held : GetParam().frames) {
+        keys.releaseAll();
+        for (const Key key : held) {
+            keys.press(key);
+        }
+        const sf::FloatRect feet = level->getPartyNode()->getGlobalBounds();
+        const sf::FloatRect sprite = figure->getSpriteBounds();
+        controller().tick();
+        // Whatever the turn, the feet and the picture moved by the same step.
+        const sf::FloatRect movedFeet = level->getPartyNode()->getGlobalBounds();
+        const sf::FloatRect movedSprite = figure->getSpriteBounds();
+        EXPECT_EQ(movedFeet.left - feet.left, movedSprite.left - sprite.left);
+        EXPECT_EQ(movedFeet.top - feet.top, movedSprite.top - sprite.top);
+        EXPECT_EQ(movedFeet.width, 16.f);
+    }
+    keys.releaseAll();
+    EXPECT_EQ(level->isPartyFacingLeft(), GetParam().facesLeft);
+    EXPECT_EQ(figure->isMirrored(), GetParam().facesLeft);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, PartyFigureFacing,
+    testing::Values(FacingCase{"AsDrawnBeforeAnyStep", {{}}, false},
+                    FacingCase{"Left", {{Key::Left}}, true},
+                    FacingCase{"LeftThenUpKeepsLeft", {{Key::Left}, {Key::Up}}, true},
+                    FacingCase{"LeftThenDownKeepsLeft", {{Key::Left}, {}, {Key::Down}}, true},
+                    FacingCase{"LeftThenRight", {{Key::Left}, {Key::Right}}, false},
+                    FacingCase{"UpAndLeftWhileFacingUp", {{Key::Up}, {Key::Up, Key::Left}}, false},
+                    FacingCase{"RightThenLeftAgain", {{Key::Right}, {}, {Key::Left}}, true}),
+    testing::PrintToStringParamName());
+
+TEST_F(Dungeon, EveryArrivalNamesTheLevelInABannerAndBesideTheBars) {
+    controller().setDungeonConfiguration(new DungeonConfiguration(5, 300));
+    const StreamRedirect quiet(std::cout, output);
+    struct Arrival {
+        int move;
+        const char* title;
+        const char* note;
+    };
+    const Arrival arrivals[] = {
+        {+1, "Level 1 of 5", ""},
+        {+1, "Level 2 of 5", ""},
+        {-1, "Level 1 of 5", ""},
+        {+1, "Level 2 of 5", ""},
+        {+1, "Level 3 of 5", ""},
+        {+1, "Level 4 of 5", ""},
+        {+1, "Level 5 of 5", "the deepest cave"},
+        {-1, "Level 4 of 5", ""},
+    };
+    for (const Arrival& arrival : arrivals) {
+        if (arrival.move > 0) {
+            controller().descendLevel();
+        } else {
+            controller().ascendLevel();
+        }
+        auto* level = dynamic_cast<SceneManagerDungeon*>(controller().getActiveScene());
+        ASSERT_NE(level, nullptr) << arrival.title;
+        LevelBanner* banner = level->getBanner();
+        EXPECT_TRUE(banner->isVisible()) << arrival.title;
+        EXPECT_EQ(banner->getTitle(), arrival.title);
+        EXPECT_EQ(banner->getNote(), arrival.note);
+        const std::string label = std::string(arrival.title) +
+                                  (std::string(arrival.note).empty() ? "" : "\n") + arrival.note;
+        EXPECT_EQ(level->getLevelLabel()->getString(), label);
+        // The banner goes after its time; the label stays.
+        for (int frame = 0; frame < 60 * LevelBanner::shownSeconds - 1; ++frame) {
+            controller().tick();
+        }
+        EXPECT_TRUE(banner->isVisible()) << arrival.title << ": a frame before its time";
+        controller().tick();
+        controller().tick();
+        EXPECT_FALSE(banner->isVisible()) << arrival.title;
+        EXPECT_TRUE(level->getLevelLabel()->isVisible());
+    }
+}
+
+class BannerOffTheParty : public Dungeon, public testing::WithParamInterface<int> {};
+
+// Seed 15 starts the party at the map's top edge, high on the screen.
+TEST_P(BannerOffTheParty, TheBannerNeverHidesThePartyOnArrival) {
+    OpenDungeon* level = pushLevel(GetParam());
+    level->enterLevel(1);
+    auto* figure = dynamic_cast<AnimatedNode*>(level->getPartyNode());
+    ASSERT_NE(figure, nullptr);
+    sf::FloatRect party = figure->getSpriteBounds();
+    const sf::FloatRect seen = view(*level);
+    party.left -= seen.left;
+    party.top -= seen.top;
+    LevelBanner* banner = level->getBanner();
+    ASSERT_TRUE(banner->isVisible());
+    EXPECT_FALSE(banner->getArea().intersects(party))
+        << "party at " << party.left << " " << party.top << ", banner at " << banner->getArea().top;
+    EXPECT_LE(banner->getArea().top + banner->getArea().height, 420.f) << "clear of the bars";
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, BannerOffTheParty, testing::Values(15, 42, 7, 305));
+
+TEST_F(Dungeon, TheLevelsNameStandsAtTheRightEndOfTheBarsRow) {
+    controller().setDungeonConfiguration(new DungeonConfiguration(5, 300));
+    {
+        const StreamRedirect quiet(std::cout, output);
+        controller().descendLevel();
+    }
+    controller().tick();
+    target.clear();
+    controller().drawFrame();
+    const sf::Image image = frame();
+    // Letters are drawn white; the fixture's tiles and bars hold no white.
+    int letters = 0;
+    int elsewhere = 0;
+    // Right of the second member's numbers.
+    for (unsigned y = 300; y < 480; ++y) {
+        for (unsigned x = 330; x < 640; ++x) {
+            const bool white = image.getPixel(x, y) == sf::Color::White;
+            const bool inLabel = x >= 520 && x < 630 && y >= 438 && y < 462;
+            (white && inLabel ? letters : elsewhere) += white ? 1 : 0;
+        }
+    }
+    EXPECT_GT(letters, 30);
+    EXPECT_EQ(elsewhere, 0);
 }
 
 } // namespace

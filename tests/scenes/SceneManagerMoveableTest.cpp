@@ -1,5 +1,8 @@
 // Walking on a map: keys, facing, whole steps, the camera, the events.
+#include "core/DungeonConfiguration.h"
+#include "core/StreamRedirect.h"
 #include "dungeon/MapEventChest.h"
+#include "dungeon/MapEventStairs.h"
 #include "rules/CharacterClass.h"
 #include "rules/Party.h"
 #include "rules/PartyMember.h"
@@ -11,7 +14,9 @@
 
 #include <gtest/gtest.h>
 
+#include <iostream>
 #include <ostream>
+#include <sstream>
 #include <vector>
 
 namespace {
@@ -220,7 +225,7 @@ TEST_F(Walking, ADoneEventLeavesAndTheNextIsStillExaminedInTheSameFrame) {
     EXPECT_EQ(withKey->triggers, 1);
 }
 
-TEST_F(Walking, TheChestOpensOnlyFromTheFacingSideAndOnlyOnce) {
+TEST_F(Walking, TheChestOpensOnlyFromTheFacingSideAndThenSaysItIsEmpty) {
     controller().setParty(new Party());
     // The chest stands on cell (2, 1), its tiles block it.
     WalkScene* scene = pushWalk({"#####", "#.o.#", "#...#", "#####"});
@@ -240,16 +245,73 @@ TEST_F(Walking, TheChestOpensOnlyFromTheFacingSideAndOnlyOnce) {
     ASSERT_EQ(game->messages.size(), 1u);
     EXPECT_EQ(controller().getParty()->getInventory().size(), 1u);
     EXPECT_NE(dynamic_cast<SceneManagerMessage*>(controller().getActiveScene()), nullptr);
-    // The message closes on Cancel; then the empty chest says nothing.
+    // The message closes on Cancel; then the empty chest says so, and its
+    // message closes as the first did.
     hold({});
     hold({Key::Delete});
     hold({});
     ASSERT_EQ(controller().getActiveScene(), scene);
     hold({up, Key::Space});
+    ASSERT_EQ(game->messages.size(), 2u);
+    EXPECT_EQ(game->messages[1], "The chest is empty.");
+    EXPECT_NE(dynamic_cast<SceneManagerMessage*>(controller().getActiveScene()), nullptr);
     hold({});
-    EXPECT_EQ(game->messages.size(), 1u);
+    hold({Key::Space});
+    hold({});
+    EXPECT_EQ(controller().getActiveScene(), scene);
     EXPECT_EQ(controller().getParty()->getInventory().size(), 1u);
 }
+
+struct StairsCase {
+    const char* name;
+    int levelCount;
+    // Levels gone down before the walk begins, above them.
+    int depth;
+    bool goesDown;
+    bool chestOpens;
+    int levelAfter;
+};
+
+std::ostream& operator<<(std::ostream& out, const StairsCase& stairs) {
+    return out << stairs.name;
+}
+
+class StairsBesideTheChest : public Walking, public testing::WithParamInterface<StairsCase> {};
+
+// The party stands on stairs, facing the chest on the next cell, and
+// presses Space: stairs that lead nowhere leave the press to the chest.
+TEST_P(StairsBesideTheChest, SpaceGoesToTheChestOnlyWhenTheStairsLeadNowhere) {
+    const StairsCase& stairs = GetParam();
+    controller().setParty(new Party());
+    controller().setDungeonConfiguration(new DungeonConfiguration(stairs.levelCount, 700));
+    {
+        std::ostringstream quiet;
+        const StreamRedirect redirect(std::cout, quiet);
+        for (int level = 0; level < stairs.depth; ++level) {
+            controller().descendLevel();
+        }
+    }
+    ASSERT_EQ(controller().getDungeonLevel(), stairs.depth);
+    // In the level's place on the stack, as a level lies there.
+    WalkScene* scene = pushWalk({"#####", "#.o.#", "#...#", "#####"});
+    scene->addEvent(std::make_unique<MapEventStairs>(stairs.goesDown, 2, 2));
+    scene->addEvent(std::make_unique<MapEventChest>(2, 1));
+    scene->standOn(2, 2);
+    {
+        std::ostringstream quiet;
+        const StreamRedirect redirect(std::cout, quiet);
+        hold({up, Key::Space});
+    }
+    EXPECT_EQ(game->messages.size(), stairs.chestOpens ? 1u : 0u);
+    EXPECT_EQ(controller().getDungeonLevel(), stairs.levelAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, StairsBesideTheChest,
+                         testing::Values(StairsCase{"UpFromTheFirstLevel", 5, 1, false, true, 1},
+                                         StairsCase{"DownFromTheLastLevel", 2, 2, true, true, 2},
+                                         StairsCase{"UpFromTheSecondLevel", 5, 2, false, false, 1},
+                                         StairsCase{"DownWithALevelBelow", 5, 1, true, false, 2}),
+                         testing::PrintToStringParamName());
 
 TEST_F(Walking, CancelOpensTheGameMenuWhichPausesTheWalk) {
     WalkScene* scene = pushWalk(openRoom(12, 12));

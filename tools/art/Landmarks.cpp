@@ -120,4 +120,40 @@ Canvas chest() {
     return result;
 }
 
+// The chest once given: the lid thrown back and the box dark and bare inside.
+Canvas openedChest() {
+    Canvas result(Size, Size);
+    dropShadow(result, 16.5, 28, 13, 3);
+    Canvas box(Size, Size);
+    // The lid leaning back, its underside towards the viewer.
+    box.fillRect(6, 4, 20, 1, palette::Earth3);
+    box.fillRect(5, 5, 22, 6, palette::Earth2);
+    box.fillRect(5, 10, 22, 1, palette::Earth1);
+    // The empty inside, and the rim around it.
+    box.fillRect(5, 11, 22, 5, palette::Earth0);
+    box.fillRect(7, 12, 18, 3, palette::Ink);
+    box.fillRect(5, 11, 22, 1, palette::Earth4);
+    // Body, as the closed chest's.
+    box.fillRect(5, 16, 22, 11, palette::Earth3);
+    box.fillRect(5, 16, 1, 11, palette::Earth4);
+    box.fillRect(26, 16, 1, 11, palette::Earth2);
+    box.fillRect(5, 21, 22, 1, palette::Earth2);
+    box.fillRect(5, 26, 22, 1, palette::Earth1);
+    // Iron bands over lid and body.
+    for (const int x : {8, 22}) {
+        box.fillRect(x, 4, 2, 7, palette::Stone2);
+        box.fillRect(x, 16, 2, 11, palette::Stone3);
+        box.fillRect(x, 16, 1, 11, palette::Stone5);
+        box.set(x, 18, palette::Stone6);
+        box.set(x, 24, palette::Stone6);
+    }
+    // The lock hangs open below the rim.
+    box.fillRect(14, 16, 4, 4, palette::Yellow);
+    box.fillRect(17, 16, 1, 4, palette::Orange);
+    box.set(15, 17, palette::Ink);
+    box.outline(palette::Ink);
+    result.draw(box, 0, 0);
+    return result;
+}
+
 } // namespace art::props

@@ -61,6 +61,8 @@ Canvas propTile(int index) {
         return stairsDown();
     case 928:
         return chest();
+    case 929:
+        return openedChest();
     default:
         throw std::invalid_argument("no picture for tile " + std::to_string(index));
     }

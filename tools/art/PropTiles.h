@@ -30,5 +30,7 @@ Canvas cobweb();
 Canvas stairsUp();
 Canvas stairsDown();
 Canvas chest();
+// The chest after it gave its item.
+Canvas openedChest();
 
 } // namespace art::props

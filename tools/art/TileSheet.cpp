@@ -45,6 +45,7 @@ const std::vector<UsedTile>& usedTiles() {
         {896, "stairs up"},
         {897, "stairs down"},
         {928, "chest"},
+        {929, "chest, opened"},
     };
     return tiles;
 }
