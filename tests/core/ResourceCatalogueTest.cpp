@@ -42,13 +42,13 @@ TEST(TextureList, PartyAndEnemyFiguresAreSeparateTexturesOfOneFile) {
 }
 
 TEST(TextureList, EveryIdNamesItsFile) {
-    for (int id = 0; id <= 12; ++id) {
+    for (int id = 0; id <= TextureId::Victory; ++id) {
         EXPECT_NE(TextureList::getTexture(id), nullptr) << id;
     }
 }
 
 TEST(TextureList, UnknownIdFailsWithThePathOfTheFolder) {
-    EXPECT_EQ(messageOf(13), "Could not load Texture: texture/");
+    EXPECT_EQ(messageOf(TextureId::Victory + 1), "Could not load Texture: texture/");
     EXPECT_EQ(messageOf(-1), "Could not load Texture: texture/");
 }
 
