@@ -85,6 +85,7 @@ std::unique_ptr<Party> BattleSimulator::makeParty() const {
         // Worn pieces hear of the experience and teach what it earns.
         members[i]->gainExperience(experienceFor(setup.partyLevel));
     }
+    CarefulRun::rest(*party);
     return party;
 }
 

@@ -249,7 +249,9 @@ BattleSimulator::Setup setupOf(int partyLevel, bool equipment, int dungeonLevel,
 
 INSTANTIATE_TEST_SUITE_P(
     Settings, EveryBattle,
-    testing::Values(RestedCase{"a careful party on level 4", setupOf(1, false, 4, false)},
+    testing::Values(RestedCase{"levelled bare-handed", setupOf(6, false, 0, false)},
+                    RestedCase{"levelled and equipped", setupOf(6, true, 0, false)},
+                    RestedCase{"a careful party on level 4", setupOf(1, false, 4, false)},
                     RestedCase{"a careful party at the guardian", setupOf(1, false, 0, true)}));
 
 } // namespace
