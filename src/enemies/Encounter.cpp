@@ -23,21 +23,21 @@ const std::vector<std::vector<Group>>& rosters() {
         {{Kind::Spider, Kind::Bat},
          {Kind::Spider, Kind::Spider},
          {Kind::Sporeling, Kind::Bat},
-         {Kind::Sporeling}},
+         {Kind::Sporeling, Kind::Spider}},
         {{Kind::Spider, Kind::Spider},
          {Kind::Sporeling, Kind::Spider},
          {Kind::Sporeling, Kind::Bat, Kind::Bat},
-         {Kind::Spider, Kind::Spider, Kind::Bat}},
+         {Kind::Sporeling, Kind::Sporeling}},
         {{Kind::Sporeling, Kind::Spider},
          {Kind::Sporeling, Kind::Sporeling},
-         {Kind::Spider, Kind::Spider, Kind::Spider},
+         {Kind::Spider, Kind::Spider},
          {Kind::Sporeling, Kind::Spider, Kind::Bat}},
     };
     return table;
 }
 
 const Group& guardianGroup() {
-    static const Group group = {Kind::Spider, Kind::Sporeling, Kind::Warden};
+    static const Group group = {Kind::Sporeling, Kind::Warden};
     return group;
 }
 

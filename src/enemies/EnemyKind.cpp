@@ -27,42 +27,43 @@ std::vector<EnemyKind> buildKinds() {
     kinds.push_back({EnemyKind::Bat,
                      {12, 10, 8, 2, 8, 6, 10},
                      10,
-                     0.15f,
-                     0.08f,
+                     0.12f,
+                     0.06f,
                      TextureId::Bat,
                      walkerFigure(TextureId::MapEnemy),
                      1,
                      {{SingleEnemy, 4, 2.0f}}});
     // Quick and hard-biting, but thin-skinned.
     kinds.push_back({EnemyKind::Spider,
-                     {16, 12, 10, 2, 7, 6, 13},
+                     {15, 12, 9, 2, 6, 5, 13},
                      15,
-                     0.15f,
-                     0.08f,
+                     0.10f,
+                     0.05f,
                      TextureId::Spider,
                      walkerFigure(TextureId::MapSpider),
                      2,
-                     {{SingleEnemy, 5, 4.0f}}});
+                     {{SingleEnemy, 5, 3.0f}}});
     // Slow and tough; throws stones and mends its fellows.
     kinds.push_back({EnemyKind::Sporeling,
-                     {26, 36, 6, 9, 10, 12, 7},
+                     {30, 36, 7, 10, 11, 12, 7},
                      20,
-                     0.15f,
-                     0.08f,
+                     0.10f,
+                     0.05f,
                      TextureId::Sporeling,
                      walkerFigure(TextureId::MapSporeling),
                      3,
-                     {{SingleEnemy, 2, 5.0f}, {AllAllies, 1001, 30.0f}}});
-    // The guardian of the deepest level, fought only there.
+                     {{SingleEnemy, 2, 6.0f}, {AllAllies, 1001, 30.0f}}});
+    // The guardian of the deepest level, fought only there: slow and heavy,
+    // its falling rock strikes the whole party.
     kinds.push_back({EnemyKind::Warden,
-                     {90, 60, 15, 12, 14, 12, 9},
+                     {50, 40, 11, 9, 9, 9, 6},
                      120,
-                     0.15f,
-                     0.08f,
+                     0.10f,
+                     0.05f,
                      TextureId::Warden,
                      guardianFigure(TextureId::MapWarden),
                      5,
-                     {{SingleEnemy, 5, 8.0f}, {AllEnemies, 2, 18.0f}}});
+                     {{SingleEnemy, 5, 5.0f}, {AllEnemies, 2, 9.0f}}});
     return kinds;
 }
 

@@ -187,7 +187,7 @@ TEST(Encounter, GuardianIsTheStrongestEnemyOfItsLevelAndComesLastWithAnEscort) {
             continue;
         }
         EXPECT_GT(warden.getAttribute(BattleEnums::MaxHealth),
-                  2 * kind.attributeAt(BattleEnums::MaxHealth, Encounter::guardianLevel))
+                  kind.attributeAt(BattleEnums::MaxHealth, Encounter::guardianLevel))
             << "type " << kind.type;
         EXPECT_GT(warden.getExperienceReward(), kind.experienceAt(Encounter::guardianLevel));
     }
