@@ -45,18 +45,18 @@ std::vector<EnemyKind> buildKinds() {
                      {{SingleEnemy, 5, 3.0f}}});
     // Slow and tough; throws stones and mends its fellows.
     kinds.push_back({EnemyKind::Sporeling,
-                     {30, 36, 7, 10, 11, 12, 7},
+                     {30, 36, 7, 8, 11, 12, 7},
                      20,
                      0.10f,
                      0.05f,
                      TextureId::Sporeling,
                      walkerFigure(TextureId::MapSporeling),
                      3,
-                     {{SingleEnemy, 2, 6.0f}, {AllAllies, 1001, 30.0f}}});
+                     {{SingleEnemy, 2, 4.0f}, {AllAllies, 1001, 30.0f}}});
     // The guardian of the deepest level, fought only there: slow and heavy,
     // its falling rock strikes the whole party.
     kinds.push_back({EnemyKind::Warden,
-                     {50, 40, 11, 9, 9, 9, 6},
+                     {44, 40, 10, 8, 9, 9, 5},
                      120,
                      0.10f,
                      0.05f,

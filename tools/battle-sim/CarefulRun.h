@@ -18,16 +18,19 @@ class Party;
 // random sequence, and the level-ups from the controller's engine.
 class CarefulRun {
 public:
-    // Walking every room of a 30 by 30 cave at eight cells a second, with the
-    // chest, the stairs and a look at the equipment: about a minute.
-    static constexpr int secondsPerLevel = 60;
+    // A walk from the up stairs through the middle of every room and past
+    // the chest to the down stairs takes 12 seconds on average at eight
+    // cells a second (measured over the levels of 300 seeds; 18 for one
+    // level in ten); a careful person's pace, turning and looking about,
+    // takes twice that, and the stairs and the equipment a little more.
+    static constexpr int secondsPerLevel = 30;
 
     // A new game's party of two, its three starting pieces and what
     // exploring the first `levels` dungeon levels made of it (0 for none),
     // rested: at full health and mana.
     static std::unique_ptr<Party> partyAfterExploring(int levels);
     // The wanderers met while exploring one level: 1 + the spawn timers that
-    // run out within secondsPerLevel.
+    // run out within secondsPerLevel (2 or 3 for half a minute).
     static int drawWanderersMet();
     // Each member wears the best of the pieces the party has: the one whose
     // bonuses add up to the most. A member keeps its piece while it is among

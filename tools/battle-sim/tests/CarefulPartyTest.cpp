@@ -100,7 +100,7 @@ TEST(CarefulRun, ExploringMoreLevelsFindsMorePiecesAndGainsLevels) {
     }
 }
 
-TEST(CarefulRun, MeetsTheWanderersThatSpawnInAMinute) {
+TEST(CarefulRun, MeetsTheWanderersThatSpawnWhileItExplores) {
     GameController::getInstance().seedRun(8);
     std::set<int> seen;
     for (int i = 0; i < 500; ++i) {
