@@ -1,5 +1,7 @@
 #include "app/SoundLayer.h"
 
+#include "enemies/Enemy.h"
+#include "enemies/EnemyKind.h"
 #include "scenes/SceneManagerBattle.h"
 #include "scenes/SceneManagerGameOver.h"
 
@@ -15,12 +17,13 @@
 
 namespace {
 
-const char* const effectFiles[] = {"menu-move.wav",    "menu-confirm.wav",  "chest-open.wav",
-                                   "stairs.wav",       "enemy-appears.wav", "battle-start.wav",
-                                   "hit-physical.wav", "hit-element1.wav",  "hit-element2.wav",
-                                   "hit-element3.wav", "hit-element4.wav",  "heal.wav",
-                                   "fireball.wav",     "fighter-falls.wav", "victory.wav",
-                                   "defeat.wav",       "game-over.wav"};
+const char* const effectFiles[] = {
+    "menu-move.wav",       "menu-confirm.wav",  "chest-open.wav",   "stairs.wav",
+    "enemy-appears.wav",   "battle-start.wav",  "hit-physical.wav", "hit-element1.wav",
+    "hit-element2.wav",    "hit-element3.wav",  "hit-element4.wav", "heal.wav",
+    "fireball.wav",        "fighter-falls.wav", "victory.wav",      "defeat.wav",
+    "game-over.wav",       "spider-cry.wav",    "spider-falls.wav", "sporeling-cry.wav",
+    "sporeling-falls.wav", "warden-cry.wav",    "warden-falls.wav"};
 static_assert(std::size(effectFiles) == SoundLayer::EffectCount, "a file for every effect");
 
 const float fadeSeconds = 1.f;
@@ -59,6 +62,26 @@ private:
     std::streambuf* sfmlErrors;
     int standardError;
 };
+
+struct EnemyVoice {
+    SoundLayer::Effect cry;
+    SoundLayer::Effect falls;
+};
+
+// The bats make only the sounds every fighter makes.
+std::optional<EnemyVoice> voiceOf(const Entity* fighter) {
+    const auto* enemy = dynamic_cast<const Enemy*>(fighter);
+    switch (enemy != nullptr ? enemy->getType() : EnemyKind::Bat) {
+    case EnemyKind::Spider:
+        return EnemyVoice{SoundLayer::SpiderCry, SoundLayer::SpiderFalls};
+    case EnemyKind::Sporeling:
+        return EnemyVoice{SoundLayer::SporelingCry, SoundLayer::SporelingFalls};
+    case EnemyKind::Warden:
+        return EnemyVoice{SoundLayer::WardenCry, SoundLayer::WardenFalls};
+    default:
+        return std::nullopt;
+    }
+}
 
 // SFML's sound files wait forever for the data of a folder in a file's place.
 bool isReadableFile(const std::filesystem::path& file) {
@@ -236,7 +259,20 @@ void SoundLayer::onGameSignal(GameSignal signal) {
     }
 }
 
+void SoundLayer::playEnemyVoice(const BattleEvent& event) {
+    if (const auto* turn = std::get_if<BattleEvents::TurnBegins>(&event)) {
+        if (const std::optional<EnemyVoice> voice = voiceOf(turn->fighter)) {
+            play(voice->cry);
+        }
+    } else if (const auto* fall = std::get_if<BattleEvents::FighterFalls>(&event)) {
+        if (const std::optional<EnemyVoice> voice = voiceOf(fall->fighter)) {
+            play(voice->falls);
+        }
+    }
+}
+
 void SoundLayer::onBattleEvent(const BattleEvent& event) {
+    playEnemyVoice(event);
     if (const auto* hit = std::get_if<BattleEvents::Hit>(&event)) {
         const int kind = std::clamp(static_cast<int>(hit->type), 0, 4);
         play(static_cast<Effect>(HitPhysical + kind));

@@ -49,6 +49,13 @@ public:
         Victory,
         Defeat,
         GameOver,
+        // The deeper levels' enemies: a cry as one acts, and its own fall.
+        SpiderCry,
+        SpiderFalls,
+        SporelingCry,
+        SporelingFalls,
+        WardenCry,
+        WardenFalls,
         EffectCount
     };
     enum class Music { None, Cave, Battle };
@@ -85,7 +92,8 @@ public:
     void play(Effect effect);
     void onGameSignal(GameSignal signal) override;
     // Hits by their kind, the fireball every hit and effect shows, heals,
-    // falls, and the battle's end.
+    // falls, and the battle's end; and the cries and falls of the enemy
+    // kinds that have voices of their own.
     void onBattleEvent(const BattleEvent& event) override;
     // Once a frame: the music for the scene on top, fading over a second
     // from the last; M pressed (held now, not in the last frame) toggles
@@ -97,6 +105,9 @@ private:
     void loadEffects(const std::filesystem::path& folder, std::ostream& report);
     void openMusic(const std::filesystem::path& folder, std::ostream& report);
     sf::Sound& freeVoice();
+    // A cry when an enemy with a voice begins its turn, its own sound when
+    // it falls (over the fall every fighter makes).
+    void playEnemyVoice(const BattleEvent& event);
     static Music musicFor(Scene* top);
     sf::Music* track(Music music);
     void applyVolume();

@@ -17,7 +17,17 @@ enum TextureId {
     MenuSelected = 10,
     EquipmentMenu = 11,
     EquipmentSelected = 12,
+    // The deeper levels' enemies, in battle and on the map, and the guardian
+    // of the deepest level, drawn larger.
+    Spider = 13,
+    MapSpider = 14,
+    Sporeling = 15,
+    MapSporeling = 16,
+    Warden = 17,
+    MapWarden = 18,
+    // The picture for a party that leaves the caves.
+    Victory = 19,
     // The main menu's panel: the menu's, with room for more entries.
-    MainMenu = 13,
+    MainMenu = 20,
 };
 }

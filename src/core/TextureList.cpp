@@ -20,6 +20,13 @@ const char* fileName(int id) {
                                         "menu-selected.png",
                                         "equipment-menu.png",
                                         "equipment-selected.png",
+                                        "spider.png",
+                                        "map-spider.png",
+                                        "sporeling.png",
+                                        "map-sporeling.png",
+                                        "warden.png",
+                                        "map-warden.png",
+                                        "victory.png",
                                         "main-menu.png"};
     const int count = static_cast<int>(sizeof(names) / sizeof(names[0]));
     return id >= 0 && id < count ? names[id] : "";

@@ -3,25 +3,23 @@
 #include "core/GameController.h"
 #include "core/Random.h"
 #include "dungeon/Map.h"
-#include "enemies/EnemyFactory.h"
 #include "rules/Entity.h"
 #include "scenegraph/Node.h"
 
 #include <cmath>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace {
 
-const int enemyTeam = 1;
-const int enemyType = 0;
 const float quarterTurn = 0.5f * 3.14159265358979f;
 
 } // namespace
 
-MapEventEnemy::MapEventEnemy(Map* map, Node* node, float speed)
+MapEventEnemy::MapEventEnemy(Map* map, Node* node, float speed, Encounter encounter)
     : MapEvent(false), node(node), map(map), walkDirection(0.f, 0.f), speed(speed),
-      walkTime(walkDuration + 1.f) {}
+      walkTime(walkDuration + 1.f), encounter(std::move(encounter)) {}
 
 MapEventEnemy::~MapEventEnemy() = default;
 
@@ -54,11 +52,7 @@ void MapEventEnemy::walk(float dt) {
 }
 
 void MapEventEnemy::trigger() {
-    std::vector<std::unique_ptr<Entity>> created;
-    for (int i = 0; i < 2; ++i) {
-        created.emplace_back(EnemyFactory::create(enemyType));
-        created.back()->setTeamId(enemyTeam);
-    }
+    std::vector<std::unique_ptr<Entity>> created = encounter.createEnemies();
     // The battle takes them over.
     std::vector<Entity*> enemies;
     for (auto& enemy : created) {
@@ -70,6 +64,10 @@ void MapEventEnemy::trigger() {
         node->getParent()->removeChild(node);
     }
     node = nullptr;
+}
+
+const Encounter& MapEventEnemy::getEncounter() const {
+    return encounter;
 }
 
 Node* MapEventEnemy::getNode() const {

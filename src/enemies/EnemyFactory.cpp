@@ -1,10 +1,10 @@
 #include "enemies/EnemyFactory.h"
 
 #include "core/InvalidArgumentException.h"
-#include "core/TextureId.h"
+#include "enemies/Enemy.h"
+#include "enemies/EnemyKind.h"
 #include "rules/Effect.h"
 #include "rules/EffectFactoryList.h"
-#include "rules/Entity.h"
 #include "rules/Skill.h"
 
 #include <memory>
@@ -13,15 +13,30 @@
 EnemyFactory::~EnemyFactory() = default;
 
 Entity* EnemyFactory::create(int type) {
-    if (type != 0) {
+    return create(type, 1);
+}
+
+Entity* EnemyFactory::create(int type, int dungeonLevel) {
+    const EnemyKind* kind = EnemyKind::find(type);
+    if (kind == nullptr) {
         throw InvalidArgumentException("Cannot create Enemy with Type: " + std::to_string(type));
     }
-    auto bat = std::make_unique<Entity>(10);
-    bat->setAttributes(12, 10, 8, 2, 8, 6, 10);
-    bat->setTexture(TextureId::Bat);
-    auto bite = std::make_unique<Skill>(BattleEnums::SingleEnemy);
-    EffectFactory* shadow = EffectFactoryList::getInstance()->findFactoryById(4);
-    bite->addEffect(shadow->createEffect(2.0f, BattleEnums::SingleEnemy));
-    bat->addSkill(bite.release());
-    return bat.release();
+    if (dungeonLevel < 1 || dungeonLevel > EnemyKind::maxDungeonLevel) {
+        throw InvalidArgumentException("Cannot create Enemy for dungeon level: " +
+                                       std::to_string(dungeonLevel));
+    }
+    auto enemy = std::make_unique<Enemy>(type, dungeonLevel, kind->experienceAt(dungeonLevel));
+    using namespace BattleEnums;
+    const auto at = [&](Attribute attribute) { return kind->attributeAt(attribute, dungeonLevel); };
+    enemy->setAttributes(at(MaxHealth), at(MaxMana), at(Strength), at(Magic), at(Defense),
+                         at(MagicDefense), at(Speed));
+    enemy->setTexture(kind->battleTexture);
+    for (const EnemyKind::SkillRecipe& recipe : kind->skills) {
+        auto skill = std::make_unique<Skill>(recipe.target);
+        EffectFactory* effect = EffectFactoryList::getInstance()->findFactoryById(recipe.effectId);
+        skill->addEffect(
+            effect->createEffect(kind->skillStrengthAt(recipe, dungeonLevel), recipe.target));
+        enemy->addSkill(skill.release());
+    }
+    return enemy.release();
 }

@@ -1,12 +1,16 @@
 // The sound layer on OpenAL's null output: sounds are mixed as on a real
 // device and played into nothing, so what the layer starts can be counted.
 #include "app/SoundLayer.h"
+#include "enemies/EnemyFactory.h"
+#include "enemies/EnemyKind.h"
 #include "rules/BattleEvents.h"
+#include "rules/Entity.h"
 #include "support/RecordingScene.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -93,6 +97,51 @@ TEST_F(SoundLayerTest, BattleEventsAreHeard) {
         nextFrame();
         layer->onBattleEvent(heard.event);
         EXPECT_EQ(layer->getVoicesPlaying() - playing, heard.voices) << heard.name;
+    }
+}
+
+struct EnemyVoiceCase {
+    const char* name;
+    int type;
+    bool falls;
+    // The kind's own sound; MenuMove for none.
+    SoundLayer::Effect own;
+    std::size_t voices;
+};
+
+// A kind with a voice cries as it begins its turn and makes its own sound
+// over the common one as it falls; the bats keep to the common sounds. The
+// sound is told apart by starting it first in the same frame: an effect
+// starts once a frame, so the event then starts one voice fewer.
+TEST_F(SoundLayerTest, EnemyKindsAreHeardByTheirOwnVoices) {
+    const std::vector<EnemyVoiceCase> cases = {
+        {"a bat's turn", EnemyKind::Bat, false, SoundLayer::MenuMove, 0},
+        {"a bat falling", EnemyKind::Bat, true, SoundLayer::MenuMove, 1},
+        {"a spider's turn", EnemyKind::Spider, false, SoundLayer::SpiderCry, 1},
+        {"a spider falling", EnemyKind::Spider, true, SoundLayer::SpiderFalls, 2},
+        {"a sporeling's turn", EnemyKind::Sporeling, false, SoundLayer::SporelingCry, 1},
+        {"a sporeling falling", EnemyKind::Sporeling, true, SoundLayer::SporelingFalls, 2},
+        {"the warden's turn", EnemyKind::Warden, false, SoundLayer::WardenCry, 1},
+        {"the warden falling", EnemyKind::Warden, true, SoundLayer::WardenFalls, 2},
+    };
+    for (const EnemyVoiceCase& heard : cases) {
+        const std::unique_ptr<Entity> enemy(EnemyFactory::create(heard.type, 3));
+        const BattleEvent event = heard.falls ? BattleEvent(BattleEvents::FighterFalls{enemy.get()})
+                                              : BattleEvent(BattleEvents::TurnBegins{enemy.get()});
+        for (const bool startedFirst : {false, true}) {
+            layer.reset();
+            SetUp();
+            nextFrame();
+            if (startedFirst && heard.own != SoundLayer::MenuMove) {
+                layer->play(heard.own);
+            }
+            const std::size_t playing = layer->getVoicesPlaying();
+            layer->onBattleEvent(event);
+            const std::size_t expected =
+                startedFirst && heard.own != SoundLayer::MenuMove ? heard.voices - 1 : heard.voices;
+            EXPECT_EQ(layer->getVoicesPlaying() - playing, expected)
+                << heard.name << (startedFirst ? ", its sound started first" : "");
+        }
     }
 }
 

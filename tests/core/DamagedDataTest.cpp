@@ -57,7 +57,7 @@ TEST(DamagedData, EveryPictureFailsWithItsPath) {
     const std::string prefix = "Could not load Texture: texture/";
     for (const DamageKind& kind : damaged_assets::everyDamage()) {
         std::vector<std::function<void()>> loads;
-        for (int id = TextureId::TileMap; id <= TextureId::EquipmentSelected; ++id) {
+        for (int id = TextureId::TileMap; id <= TextureId::Victory; ++id) {
             loads.emplace_back([id] { TextureList::getTexture(id); });
         }
         const std::vector<std::string> messages = failuresInDamagedFolder(kind, loads);

@@ -1,10 +1,14 @@
 // The map events on their own: contact with a cell, the chest, the
 // wandering enemy's walk and its battle.
+#include "core/GameController.h"
 #include "core/Random.h"
 #include "dungeon/DungeonTestSupport.h"
 #include "dungeon/MapEventChest.h"
 #include "dungeon/MapEventEnemy.h"
+#include "dungeon/MapEventGuardian.h"
 #include "dungeon/MapEventTile.h"
+#include "enemies/Enemy.h"
+#include "enemies/EnemyKind.h"
 #include "rules/Party.h"
 #include "scenegraph/Node.h"
 #include "scenes/SceneManagerBattle.h"
@@ -14,8 +18,13 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <ostream>
 #include <sstream>
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -185,5 +194,108 @@ TEST_F(EnemyBattle, TouchStartsABattleAgainstTwoAndTakesTheFigureAway) {
     EXPECT_EQ(enemy.getNode(), nullptr);
     EXPECT_EQ(root.removeChild(figure), nullptr);
 }
+
+// The types and levels of the enemies of the battle on top.
+std::vector<std::pair<int, int>> enemiesInBattle() {
+    std::vector<std::pair<int, int>> enemies;
+    auto* battle =
+        dynamic_cast<SceneManagerBattle*>(GameController::getInstance().getActiveScene());
+    if (battle != nullptr) {
+        for (Entity* entity : battle->getEnemies()) {
+            const auto* enemy = dynamic_cast<const Enemy*>(entity);
+            enemies.emplace_back(enemy ? enemy->getType() : -1,
+                                 enemy ? enemy->getDungeonLevel() : -1);
+        }
+    }
+    return enemies;
+}
+
+TEST_F(EnemyBattle, WandererStartsItsBattleAgainstTheEncounterItCarries) {
+    using Kind = EnemyKind::Type;
+    const auto map = dungeontest::mapFrom({"#####", "#...#", "#...#", "#...#", "#####"});
+    Node root;
+    Node* figure = root.addChild(figureAt(72.f, 72.f, 16.f));
+    const Encounter encounter(4, {Kind::Sporeling, Kind::Spider, Kind::Bat});
+    MapEventEnemy enemy(map.get(), figure, 256.f, encounter);
+    EXPECT_EQ(enemy.getEncounter().getTypes(), encounter.getTypes());
+    ASSERT_TRUE(enemy.checkTrigger(sf::FloatRect(72.f, 72.f, 16.f, 16.f), 0, dt));
+    enemy.trigger();
+    ASSERT_EQ(game->battles.size(), 1u);
+    EXPECT_EQ(game->battles[0], (std::vector<int>{1, 1, 1}));
+    EXPECT_EQ(enemiesInBattle(), (std::vector<std::pair<int, int>>{
+                                     {Kind::Sporeling, 4}, {Kind::Spider, 4}, {Kind::Bat, 4}}));
+    EXPECT_TRUE(enemy.isDone());
+    EXPECT_EQ(root.removeChild(figure), nullptr);
+}
+
+TEST_F(EnemyBattle, GuardianStandsStillWithoutDrawingUntilTouched) {
+    const auto map = dungeontest::mapFrom({"#####", "#...#", "#...#", "#...#", "#####"});
+    Node root;
+    Node* figure = root.addChild(figureAt(64.f, 64.f, 32.f));
+    MapEventGuardian guardian(figure);
+    EXPECT_TRUE(guardian.getEncounter().isGuardian());
+    Random::seed(12);
+    const std::uint64_t draws = Random::getDrawCount();
+    // Ten seconds of frames with the party out of reach, just touching its edge.
+    for (int frame = 0; frame < 600; ++frame) {
+        ASSERT_FALSE(guardian.checkTrigger(sf::FloatRect(96.f, 64.f, 16.f, 16.f), 0, dt));
+    }
+    EXPECT_EQ(figure->getGlobalBounds(), sf::FloatRect(64.f, 64.f, 32.f, 32.f));
+    EXPECT_EQ(Random::getDrawCount(), draws);
+
+    ASSERT_TRUE(guardian.checkTrigger(sf::FloatRect(90.f, 70.f, 16.f, 16.f), 0, dt));
+    guardian.trigger();
+    std::vector<std::pair<int, int>> expected;
+    const Encounter escorted = Encounter::guardian();
+    for (int type : escorted.getTypes()) {
+        expected.emplace_back(type, Encounter::guardianLevel);
+    }
+    EXPECT_EQ(enemiesInBattle(), expected);
+    EXPECT_TRUE(guardian.isDone());
+    EXPECT_EQ(root.removeChild(figure), nullptr);
+}
+
+struct GuardianCellCase {
+    const char* name;
+    std::vector<std::string> rows;
+    std::pair<int, int> start;
+    std::pair<int, int> end;
+    std::optional<std::pair<int, int>> cell;
+};
+
+std::ostream& operator<<(std::ostream& out, const GuardianCellCase& guardianCell) {
+    return out << guardianCell.name;
+}
+
+class GuardianCell : public testing::TestWithParam<GuardianCellCase> {};
+
+TEST_P(GuardianCell, StandsOnTheFirstOpenNeighbourOfTheDownStairs) {
+    const GuardianCellCase& expected = GetParam();
+    const auto map = dungeontest::mapFrom(expected.rows);
+    std::tie(map->startX, map->startY) = expected.start;
+    std::tie(map->endX, map->endY) = expected.end;
+    EXPECT_EQ(MapEventGuardian::chooseCell(*map), expected.cell);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Stairs, GuardianCell,
+    testing::Values(
+        GuardianCellCase{"open above",
+                         {"#####", "#...#", "#...#", "#####"},
+                         {1, 1},
+                         {2, 2},
+                         std::make_pair(2, 1)},
+        GuardianCellCase{"wall above, open to the right",
+                         {"#####", "##.##", "#...#", "#####"},
+                         {2, 1},
+                         {2, 2},
+                         std::make_pair(3, 2)},
+        GuardianCellCase{"an object above, the up stairs to the right",
+                         {"#####", "##o##", "#...#", "#####"},
+                         {3, 2},
+                         {2, 2},
+                         std::make_pair(1, 2)},
+        GuardianCellCase{"at the map's edge", {"..#", ".##"}, {0, 1}, {0, 0}, std::make_pair(1, 0)},
+        GuardianCellCase{"walled in", {"###", "#.#", "###"}, {-1, -1}, {1, 1}, std::nullopt}));
 
 } // namespace

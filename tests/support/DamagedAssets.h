@@ -46,7 +46,14 @@ inline const std::vector<std::string>& everyDataFile() {
                                                    "texture/menu.png",
                                                    "texture/menu-selected.png",
                                                    "texture/equipment-menu.png",
-                                                   "texture/equipment-selected.png"};
+                                                   "texture/equipment-selected.png",
+                                                   "texture/spider.png",
+                                                   "texture/map-spider.png",
+                                                   "texture/sporeling.png",
+                                                   "texture/map-sporeling.png",
+                                                   "texture/warden.png",
+                                                   "texture/map-warden.png",
+                                                   "texture/victory.png"};
     return files;
 }
 

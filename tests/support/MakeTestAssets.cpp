@@ -28,6 +28,13 @@ const Fixture fixtures[] = {
     {"menu-selected.png", 384, 79, sf::Color(240, 180, 60)},
     {"equipment-menu.png", 640, 480, sf::Color(210, 190, 150)},
     {"equipment-selected.png", 314, 104, sf::Color(250, 220, 120)},
+    {"spider.png", 64, 64, sf::Color(110, 60, 20)},
+    {"map-spider.png", 64, 64, sf::Color(150, 90, 40)},
+    {"sporeling.png", 64, 64, sf::Color(60, 110, 200)},
+    {"map-sporeling.png", 64, 64, sf::Color(90, 150, 230)},
+    {"warden.png", 80, 80, sf::Color(100, 100, 110)},
+    {"map-warden.png", 64, 64, sf::Color(140, 140, 150)},
+    {"victory.png", 640, 480, sf::Color(240, 200, 60)},
     {"main-menu.png", 400, 200, sf::Color(220, 200, 160)},
 };
 

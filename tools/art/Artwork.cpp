@@ -40,6 +40,22 @@ void checkLayouts(const std::map<std::string, const Canvas*>& pictures) {
     checkSize(get("fireball.png"), "fireball.png", 16, 16);
     checkSize(get("battle-background.png"), "battle-background.png", 640, 480);
     checkSize(get("game-over.png"), "game-over.png", 640, 480);
+    checkSize(get("victory.png"), "victory.png", 640, 480);
+    for (const char* file : {"spider.png", "sporeling.png"}) {
+        checkSize(get(file), file, figures::BattleFigureSize, figures::BattleFigureSize);
+    }
+    for (const char* file : {"map-spider.png", "map-sporeling.png", "map-warden.png"}) {
+        checkSize(get(file), file, figure.getWidth(), figure.getHeight());
+    }
+    checkSize(get("warden.png"), "warden.png", figures::GuardianFigureSize,
+              figures::GuardianFigureSize);
+    require(figures::GuardianFigureSize > figures::BattleFigureSize &&
+                figures::GuardianMapWidth * figures::GuardianMapHeight >
+                    figures::MapFigureWidth * figures::MapFigureHeight,
+            "the guardian must be drawn larger than the other figures");
+    require(figures::GuardianMapLeft + figures::GuardianMapWidth <= figure.getWidth() &&
+                figures::GuardianMapTop + figures::GuardianMapHeight <= figure.getHeight(),
+            "map-warden.png must hold the rectangle (8, 2, 48, 60)");
     checkSize(get("equipment-menu.png"), "equipment-menu.png", 640, 480);
     checkSize(get("equipment-selected.png"), "equipment-selected.png", 314, 104);
     const Canvas& menu = get("menu.png");
@@ -69,6 +85,13 @@ const std::vector<Artwork>& artworks() {
         {"menu-selected.png", menus::menuSelected},
         {"equipment-menu.png", menus::equipmentMenu},
         {"equipment-selected.png", menus::equipmentSelected},
+        {"spider.png", figures::spider},
+        {"map-spider.png", figures::spiderMapFigure},
+        {"sporeling.png", figures::sporeling},
+        {"map-sporeling.png", figures::sporelingMapFigure},
+        {"warden.png", figures::warden},
+        {"map-warden.png", figures::wardenMapFigure},
+        {"victory.png", screens::victory},
     };
     return list;
 }

@@ -14,7 +14,8 @@ struct Artwork {
     std::function<Canvas()> draw;
 };
 
-// The twelve pictures, in the order of the game's texture ids.
+// Every picture, in the order of the game's texture ids (the two map
+// figures of the first ids share one file).
 const std::vector<Artwork>& artworks();
 
 // Draws every picture and checks the sizes the game's layouts rely on;

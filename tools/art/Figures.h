@@ -16,10 +16,30 @@ constexpr int MapFigureHeight = 36;
 // default figure when its picture changes.
 constexpr int BattleFigureSize = 48;
 
+// The guardian of the deepest level is drawn larger, in battle and on the
+// map. Its map figure lies in this rectangle of "map-warden.png"; its feet
+// stand in the 32 by 16 box at (8, 42) inside it.
+constexpr int GuardianFigureSize = 80;
+constexpr int GuardianMapLeft = 8;
+constexpr int GuardianMapTop = 2;
+constexpr int GuardianMapWidth = 48;
+constexpr int GuardianMapHeight = 60;
+
 Canvas mapFigure();
 Canvas rogue();
 Canvas bat();
 Canvas target();
 Canvas fireball();
+
+// The deeper levels' enemies (EnemyFigures.cpp), in battle facing left like
+// the bat, and on the map seen from the front like the map figure, in the
+// same rectangle of a 64 by 64 picture.
+Canvas spider();
+Canvas spiderMapFigure();
+Canvas sporeling();
+Canvas sporelingMapFigure();
+// The guardian: a golem of rock with a molten core.
+Canvas warden();
+Canvas wardenMapFigure();
 
 } // namespace art::figures

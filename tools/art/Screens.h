@@ -2,7 +2,8 @@
 
 #include "Canvas.h"
 
-// The two full-window pictures: the battle background and the game-over screen.
+// The full-window pictures: the battle background, the game-over screen and
+// the victory screen, shown when the party leaves the caves.
 namespace art::screens {
 
 constexpr int WindowWidth = 640;
@@ -10,5 +11,6 @@ constexpr int WindowHeight = 480;
 
 Canvas battleBackground();
 Canvas gameOver();
+Canvas victory();
 
 } // namespace art::screens

@@ -1,6 +1,6 @@
 // Draws every picture of Cave Crawl into PNG files.
 //
-//   cavecrawl-art OUTPUT_DIR               the twelve pictures of assets/texture
+//   cavecrawl-art OUTPUT_DIR               every picture of assets/texture
 //   cavecrawl-art --contact-sheet FILE     one review sheet of everything
 //   cavecrawl-art --preview DIR            mock-ups of the screens at 1x
 #include "Artwork.h"

@@ -1,5 +1,9 @@
 #include "BattleSimulator.h"
 
+#include "CarefulChooser.h"
+#include "CarefulRun.h"
+
+#include "enemies/Encounter.h"
 #include "enemies/EnemyFactory.h"
 #include "rules/CharacterClass.h"
 #include "rules/Entity.h"
@@ -47,6 +51,10 @@ double BattleSimulator::Totals::meanDamageTaken() const {
     return perBattle(damageTaken, battles);
 }
 
+double BattleSimulator::Totals::meanMemberLevel() const {
+    return perBattle(memberLevels, members);
+}
+
 BattleSimulator::BattleSimulator(const Setup& setup) : setup(setup) {}
 
 BattleSimulator::~BattleSimulator() = default;
@@ -54,6 +62,10 @@ BattleSimulator::~BattleSimulator() = default;
 // The members are drawn as a new game draws them; the pieces are made
 // whether they are worn or not, so that both settings see the same draws.
 std::unique_ptr<Party> BattleSimulator::makeParty() const {
+    if (setup.isCareful()) {
+        const int explored = setup.guardian ? Encounter::guardianLevel : setup.dungeonLevel - 1;
+        return CarefulRun::partyAfterExploring(explored);
+    }
     auto party = std::make_unique<Party>();
     for (int i = 0; i < partySize; ++i) {
         std::unique_ptr<PartyMember> member =
@@ -73,24 +85,50 @@ std::unique_ptr<Party> BattleSimulator::makeParty() const {
         // Worn pieces hear of the experience and teach what it earns.
         members[i]->gainExperience(experienceFor(setup.partyLevel));
     }
+    CarefulRun::rest(*party);
     return party;
+}
+
+void BattleSimulator::addEnemies(BattleModel& battle) const {
+    if (!setup.isCareful()) {
+        for (int i = 0; i < enemiesPerBattle; ++i) {
+            std::unique_ptr<Entity> bat(EnemyFactory::create(batType));
+            bat->setTeamId(enemyTeam);
+            battle.addEnemy(std::move(bat));
+        }
+        return;
+    }
+    const Encounter encounter =
+        setup.guardian ? Encounter::guardian() : Encounter::draw(setup.dungeonLevel);
+    for (std::unique_ptr<Entity>& enemy : encounter.createEnemies()) {
+        battle.addEnemy(std::move(enemy));
+    }
+}
+
+void BattleSimulator::countMembers(const Party& party) {
+    for (const PartyMember* member : party.getFormation()) {
+        totals.memberLevels += member->getLevel();
+        ++totals.members;
+    }
 }
 
 BattleModel::Outcome BattleSimulator::playBattle() {
     const std::unique_ptr<Party> party = makeParty();
+    countMembers(*party);
     BattleModel battle(party.get());
     battle.addListener(this);
-    for (int i = 0; i < enemiesPerBattle; ++i) {
-        std::unique_ptr<Entity> bat(EnemyFactory::create(batType));
-        bat->setTeamId(enemyTeam);
-        battle.addEnemy(std::move(bat));
-    }
+    addEnemies(battle);
     for (int turn = 0; turn < turnLimit && battle.getOutcome() == BattleModel::Outcome::Undecided;
          ++turn) {
-        if (battle.nextTurn() == nullptr) {
+        Entity* fighter = battle.nextTurn();
+        if (fighter == nullptr) {
             break;
         }
-        battle.playTurnByAI();
+        if (setup.isCareful() && battle.isInFormation(fighter)) {
+            CarefulChooser::act(battle);
+        } else {
+            battle.playTurnByAI();
+        }
     }
     const BattleModel::Outcome outcome = battle.getOutcome();
     ++totals.battles;

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -70,6 +71,10 @@ WinRatePlot::WinRatePlot() = default;
 
 WinRatePlot::~WinRatePlot() = default;
 
+void WinRatePlot::setLabels(Labels newLabels) {
+    labels = std::move(newLabels);
+}
+
 void WinRatePlot::setWithout(std::vector<Point> points) {
     without = std::move(points);
 }
@@ -87,7 +92,7 @@ bool WinRatePlot::save(const std::string& path) const {
             axes.lastLevel = std::max(axes.lastLevel, point.level);
         }
     }
-    drawCentred(canvas, "WIN RATE AGAINST TWO BATS", width / 2, 14, ink);
+    drawCentred(canvas, labels.title, width / 2, 14, ink);
     for (int percent = 0; percent <= 100; percent += 25) {
         const int y = Axes::y(percent / 100.0);
         canvas.fillRect(left, y, right - left + 1, 1, grid);
@@ -102,10 +107,10 @@ bool WinRatePlot::save(const std::string& path) const {
     }
     canvas.fillRect(left, top, 1, bottom - top + 1, ink);
     canvas.fillRect(left, bottom, right - left + 1, 1, ink);
-    drawCentred(canvas, "PARTY LEVEL", (left + right) / 2, bottom + 34, ink);
+    drawCentred(canvas, labels.axis, (left + right) / 2, bottom + 34, ink);
     drawLine(canvas, axes, without, withoutColour);
     drawLine(canvas, axes, with, withColour);
-    drawLegendEntry(canvas, "NO EQUIPMENT", left + 20, 40, withoutColour);
-    drawLegendEntry(canvas, "STARTING EQUIPMENT WORN", left + 250, 40, withColour);
+    drawLegendEntry(canvas, labels.without, left + 20, 40, withoutColour);
+    drawLegendEntry(canvas, labels.with, left + 250, 40, withColour);
     return canvas.saveToFile(path);
 }

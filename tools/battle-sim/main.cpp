@@ -8,6 +8,7 @@
 #include "app/DataFolder.h"
 #include "core/GameController.h"
 #include "core/GenericException.h"
+#include "enemies/Encounter.h"
 
 #include <filesystem>
 #include <iostream>
@@ -23,7 +24,66 @@ BattleSimulator::Totals simulate(const BattleSimulator::Setup& setup, const SimO
     return simulator.getTotals();
 }
 
+bool savePlot(WinRatePlot& plot, const std::filesystem::path& plotFile) {
+    if (plot.save(plotFile.string())) {
+        return true;
+    }
+    std::cerr << "cavecrawl-battle-sim: could not write " << plotFile.string() << '\n';
+    return false;
+}
+
+void reportUnfinished(long long unfinished) {
+    if (unfinished > 0) {
+        std::cout << "\n"
+                  << unfinished << " battles were still undecided after "
+                  << BattleSimulator::turnLimit << " turns.\n";
+    }
+}
+
+// The careful party's battles, level by level, then the guardian's.
+int runDungeon(const SimOptions& options, const std::filesystem::path& plotFile) {
+    std::cout << "Battles of the party a careful player has on each dungeon level, against the "
+                 "encounters drawn there, the party choosing useful skills and the enemies the "
+                 "AI (seed "
+              << options.seed << ")\n\n";
+    SimTable table(std::cout);
+    table.writeDungeonHeader();
+    long long unfinished = 0;
+    std::vector<WinRatePlot::Point> wanderers;
+    std::vector<WinRatePlot::Point> guardian;
+    for (int level = options.dungeonFrom; level > 0 && level <= options.dungeonTo; ++level) {
+        BattleSimulator::Setup setup;
+        setup.dungeonLevel = level;
+        const BattleSimulator::Totals totals = simulate(setup, options);
+        table.writeDungeonRow(setup, totals);
+        wanderers.push_back({level, totals.winRate()});
+        unfinished += totals.unfinished;
+    }
+    if (options.guardian) {
+        BattleSimulator::Setup setup;
+        setup.guardian = true;
+        const BattleSimulator::Totals totals = simulate(setup, options);
+        table.writeDungeonRow(setup, totals);
+        guardian.push_back({Encounter::guardianLevel, totals.winRate()});
+        unfinished += totals.unfinished;
+    }
+    if (!plotFile.empty()) {
+        WinRatePlot plot;
+        plot.setLabels({"WIN RATE OF A CAREFUL PARTY", "DUNGEON LEVEL", "WANDERERS", "GUARDIAN"});
+        plot.setWithout(wanderers);
+        plot.setWith(guardian);
+        if (!savePlot(plot, plotFile)) {
+            return 1;
+        }
+    }
+    reportUnfinished(unfinished);
+    return 0;
+}
+
 int run(const SimOptions& options, const std::filesystem::path& plotFile) {
+    if (options.isDungeon()) {
+        return runDungeon(options, plotFile);
+    }
     std::cout << "Battles of a new game's party of two against two bats, the AI choosing for "
                  "both sides (seed "
               << options.seed << ")\n\n";
@@ -50,17 +110,12 @@ int run(const SimOptions& options, const std::filesystem::path& plotFile) {
             WinRatePlot plot;
             plot.setWithout(lines[0]);
             plot.setWith(lines[1]);
-            if (!plot.save(plotFile.string())) {
-                std::cerr << "cavecrawl-battle-sim: could not write " << plotFile.string() << '\n';
+            if (!savePlot(plot, plotFile)) {
                 return 1;
             }
         }
     }
-    if (unfinished > 0) {
-        std::cout << "\n"
-                  << unfinished << " battles were still undecided after "
-                  << BattleSimulator::turnLimit << " turns.\n";
-    }
+    reportUnfinished(unfinished);
     return 0;
 }
 

@@ -28,6 +28,15 @@ Mix heal();
 Mix fireball();
 Mix fighterFalls();
 
+// EnemyEffects.cpp: the deeper levels' enemies, a cry when each acts and a
+// sound of its own when it falls.
+Mix spiderCry();
+Mix spiderFalls();
+Mix sporelingCry();
+Mix sporelingFalls();
+Mix wardenCry();
+Mix wardenFalls();
+
 // OutcomeEffects.cpp
 Mix victory();
 Mix defeat();

@@ -88,6 +88,12 @@ const std::vector<CatalogueEntry>& soundCatalogue() {
         {"victory.wav", Kind::Effect, effects::victory},
         {"defeat.wav", Kind::Effect, effects::defeat},
         {"game-over.wav", Kind::Effect, effects::gameOver},
+        {"spider-cry.wav", Kind::Effect, effects::spiderCry},
+        {"spider-falls.wav", Kind::Effect, effects::spiderFalls},
+        {"sporeling-cry.wav", Kind::Effect, effects::sporelingCry},
+        {"sporeling-falls.wav", Kind::Effect, effects::sporelingFalls},
+        {"warden-cry.wav", Kind::Effect, effects::wardenCry},
+        {"warden-falls.wav", Kind::Effect, effects::wardenFalls},
         {"music-cave.wav", Kind::MusicLoop, music::cave},
         {"music-battle.wav", Kind::MusicLoop, music::battle},
     };

@@ -28,6 +28,12 @@
 //   victory.wav         a battle won
 //   defeat.wav          a battle lost
 //   game-over.wav       the game-over picture
+//   spider-cry.wav      a cave spider acting in battle
+//   spider-falls.wav    a cave spider falling
+//   sporeling-cry.wav   a sporeling acting in battle
+//   sporeling-falls.wav a sporeling falling
+//   warden-cry.wav      the stone warden, the deepest level's guardian, acting
+//   warden-falls.wav    the stone warden falling
 //   music-cave.wav      the loop for walking the caves
 //   music-battle.wav    the loop for battles
 //

@@ -1,0 +1,114 @@
+#include "CarefulRun.h"
+
+#include "core/Random.h"
+#include "enemies/Encounter.h"
+#include "rules/CharacterClass.h"
+#include "rules/Equipment.h"
+#include "rules/ItemFactory.h"
+#include "rules/Party.h"
+#include "rules/PartyMember.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+// As a new game makes it.
+const int partySize = 2;
+const int partyTeam = 0;
+const int startingPieces = 3;
+const int chestSlot = 0;
+
+int bonusSum(const Equipment& piece) {
+    using namespace BattleEnums;
+    int sum = 0;
+    for (int a = MaxHealth; a <= Speed; ++a) {
+        sum += piece.getAttributeBonus(static_cast<Attribute>(a));
+    }
+    return sum;
+}
+
+std::vector<Equipment*> piecesOf(const Party& party) {
+    std::vector<Equipment*> pieces;
+    for (const Party::InventoryEntry& entry : party.getInventory()) {
+        if (auto* piece = dynamic_cast<Equipment*>(entry.second)) {
+            pieces.push_back(piece);
+        }
+    }
+    // The best first; on a tie the piece found first.
+    std::stable_sort(pieces.begin(), pieces.end(), [](const Equipment* a, const Equipment* b) {
+        return bonusSum(*a) > bonusSum(*b);
+    });
+    return pieces;
+}
+
+void exploreLevel(Party& party, int dungeonLevel) {
+    party.addItem(ItemFactory::getInstance()->createEquipment(chestSlot));
+    CarefulRun::wearBest(party);
+    const int wanderers = CarefulRun::drawWanderersMet();
+    for (int i = 0; i < wanderers; ++i) {
+        const int reward = Encounter::draw(dungeonLevel).getExperienceReward();
+        for (PartyMember* member : party.getFormation()) {
+            member->gainExperience(reward);
+        }
+    }
+}
+
+} // namespace
+
+std::unique_ptr<Party> CarefulRun::partyAfterExploring(int levels) {
+    auto party = std::make_unique<Party>();
+    for (int i = 0; i < partySize; ++i) {
+        std::unique_ptr<PartyMember> member =
+            CharacterClass::getRandomCharacterClass()->createPartyMember();
+        member->setTeamId(partyTeam);
+        party->addMember(std::move(member));
+    }
+    for (int i = 0; i < startingPieces; ++i) {
+        party->addItem(ItemFactory::getInstance()->createEquipment(chestSlot));
+    }
+    wearBest(*party);
+    for (int level = 1; level <= levels; ++level) {
+        exploreLevel(*party, level);
+    }
+    rest(*party);
+    return party;
+}
+
+void CarefulRun::rest(Party& party) {
+    for (PartyMember* member : party.getMembers()) {
+        member->heal(member->getAttribute(BattleEnums::MaxHealth));
+        member->restoreMana(member->getAttribute(BattleEnums::MaxMana));
+    }
+}
+
+int CarefulRun::drawWanderersMet() {
+    int met = 1;
+    for (int elapsed = Random::next() % 10 + 10; elapsed <= secondsPerLevel;
+         elapsed += Random::next() % 10 + 10) {
+        ++met;
+    }
+    return met;
+}
+
+void CarefulRun::wearBest(Party& party) {
+    const std::vector<PartyMember*> members = party.getMembers();
+    const std::vector<Equipment*> ranked = piecesOf(party);
+    const std::size_t wornCount = std::min(members.size(), ranked.size());
+    const std::vector<Equipment*> best(ranked.begin(), ranked.begin() + wornCount);
+    const auto isBest = [&best](const Equipment* piece) {
+        return std::find(best.begin(), best.end(), piece) != best.end();
+    };
+    for (PartyMember* member : members) {
+        Equipment* worn = member->getEquipment(chestSlot);
+        if (worn != nullptr && isBest(worn)) {
+            continue;
+        }
+        for (Equipment* piece : best) {
+            if (!piece->isEquipped()) {
+                member->equip(chestSlot, piece);
+                break;
+            }
+        }
+    }
+}
