@@ -153,13 +153,9 @@ void GameController::tick() {
     if (frameDrawn) {
         frameDrawn();
     }
-    const bool defeated = scenes.isGameOverRequested();
-    scenes.endFrame();
-    announceGameOverIfShown(defeated);
-}
-
-void GameController::announceGameOverIfShown(bool defeatWaited) {
-    if (defeatWaited && !scenes.isGameOverRequested()) {
+    // The battle asks for the game over only as it is asked whether it
+    // finished, inside endFrame: whether the picture came is known after it.
+    if (scenes.endFrame()) {
         announce(GameSignal::GameOver);
     }
 }
@@ -224,9 +220,9 @@ void GameController::returnToMainMenu() {
 }
 
 void GameController::showGameOver() {
-    const bool defeated = scenes.isGameOverRequested();
-    scenes.showGameOver();
-    announceGameOverIfShown(defeated);
+    if (scenes.showGameOver()) {
+        announce(GameSignal::GameOver);
+    }
 }
 
 void GameController::ascendLevel() {
