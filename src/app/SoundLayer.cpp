@@ -3,6 +3,7 @@
 #include "scenes/SceneManagerBattle.h"
 #include "scenes/SceneManagerGameOver.h"
 
+#include <SFML/Audio/InputSoundFile.hpp>
 #include <SFML/Audio/Listener.hpp>
 #include <SFML/System/Err.hpp>
 
@@ -24,8 +25,6 @@ const char* const effectFiles[] = {"menu-move.wav",    "menu-confirm.wav",  "che
 static_assert(std::size(effectFiles) == SoundLayer::EffectCount, "a file for every effect");
 
 const float fadeSeconds = 1.f;
-// Under the effects, which the player should hear over it.
-const float musicVolume = 55.f;
 const unsigned probeRate = 22050;
 
 // The audio libraries tell of a missing device on standard error, and SFML
@@ -66,12 +65,31 @@ bool isReadableFile(const std::filesystem::path& file) {
     return std::filesystem::is_regular_file(file, error);
 }
 
+// The loudest sample of a sound file, read a second at a time; 0 when it
+// cannot be read.
+float loudestSample(const std::filesystem::path& file) {
+    const QuietAudio quiet;
+    sf::InputSoundFile input;
+    if (!input.openFromFile(file.string())) {
+        return 0.f;
+    }
+    std::vector<sf::Int16> samples(std::max(input.getSampleRate() * input.getChannelCount(), 1u));
+    float loudest = 0.f;
+    while (const sf::Uint64 read = input.read(samples.data(), samples.size())) {
+        const auto envelope = MixHeadroom::measure(samples.data(), static_cast<std::size_t>(read),
+                                                   input.getChannelCount(), input.getSampleRate());
+        loudest = std::max(loudest, MixHeadroom::peak(envelope));
+    }
+    return loudest;
+}
+
 } // namespace
 
 SoundLayer::SoundLayer(const std::filesystem::path& folder, int volume, bool muted,
                        std::ostream& report)
-    : on(false), muted(muted), volume(static_cast<float>(std::clamp(volume, 0, 100))), startedAt(),
-      plays(0), music(Music::None), musicLevel(0.f), muteKeyWasHeld(false), victoryHeard(false) {
+    : on(false), muted(muted), volume(static_cast<float>(std::clamp(volume, 0, 100))),
+      musicReserve(0.f), startedAt(), voiceGains(), plays(0), music(Music::None), musicLevel(0.f),
+      muteKeyWasHeld(false), victoryHeard(false) {
     on = openDevice(report);
     if (!on) {
         return;
@@ -113,6 +131,9 @@ void SoundLayer::loadEffects(const std::filesystem::path& folder, std::ostream& 
             loaded = buffer.loadFromFile(file.string()) && buffer.getSampleCount() > 0;
         }
         if (loaded) {
+            envelopes[static_cast<std::size_t>(effect)] =
+                MixHeadroom::measure(buffer.getSamples(), buffer.getSampleCount(),
+                                     buffer.getChannelCount(), buffer.getSampleRate());
             buffers[static_cast<std::size_t>(effect)] = std::move(buffer);
         } else {
             report << file.string() << ": cannot be read; the game goes on without it" << std::endl;
@@ -134,6 +155,8 @@ void SoundLayer::openMusic(const std::filesystem::path& folder, std::ostream& re
             return nullptr;
         }
         loop->setLoop(true);
+        // One loop plays at a time: the mix keeps room for the louder.
+        musicReserve = std::max(musicReserve, loudestSample(file) * musicVolume / 100.f);
         return loop;
     };
     caveMusic = open("music-cave.wav");
@@ -155,7 +178,7 @@ void SoundLayer::setMuted(bool mute) {
 
 void SoundLayer::applyVolume() {
     if (on) {
-        sf::Listener::setGlobalVolume(muted ? 0.f : volume);
+        sf::Listener::setGlobalVolume(muted ? 0.f : volume * headroom);
     }
 }
 
@@ -174,6 +197,20 @@ std::size_t SoundLayer::getVoicesPlaying() const {
         }));
 }
 
+bool SoundLayer::isPlaying(Effect effect) const {
+    if (effect < 0 || effect >= EffectCount || !buffers[effect]) {
+        return false;
+    }
+    const sf::SoundBuffer* buffer = &*buffers[effect];
+    return std::any_of(voices.begin(), voices.end(), [buffer](const sf::Sound& voice) {
+        return voice.getBuffer() == buffer && voice.getStatus() == sf::Sound::Playing;
+    });
+}
+
+const std::vector<sf::Sound>& SoundLayer::getVoices() const {
+    return voices;
+}
+
 SoundLayer::Music SoundLayer::getMusic() const {
     return music;
 }
@@ -186,8 +223,55 @@ void SoundLayer::play(Effect effect) {
     startedThisFrame.set(effect);
     sf::Sound& voice = freeVoice();
     voice.stop();
+    const float gain = makeRoom(effect, voice);
+    voiceGains[static_cast<std::size_t>(&voice - voices.data())] = gain;
     voice.setBuffer(*buffers[effect]);
+    voice.setVolume(gain * 100.f);
     voice.play();
+}
+
+float SoundLayer::makeRoom(Effect effect, const sf::Sound& chosen) {
+    // In the units of the sounds' own samples: the master gain comes after.
+    const float room = ceiling / headroom - musicReserve;
+    float gain = 0.f;
+    do {
+        gain = MixHeadroom::fittingGain(envelopes[effect], 1.f, playingVoices(chosen), room);
+    } while (gain < leastGain && cutOldest(chosen));
+    return gain;
+}
+
+std::vector<MixHeadroom::Voice> SoundLayer::playingVoices(const sf::Sound& except) const {
+    std::vector<MixHeadroom::Voice> playing;
+    for (std::size_t i = 0; i < voices.size(); ++i) {
+        const sf::Sound& voice = voices[i];
+        if (&voice == &except || voice.getStatus() != sf::Sound::Playing) {
+            continue;
+        }
+        for (std::size_t effect = 0; effect < EffectCount; ++effect) {
+            if (buffers[effect] && voice.getBuffer() == &*buffers[effect]) {
+                playing.push_back(MixHeadroom::Voice{
+                    &envelopes[effect], voice.getPlayingOffset().asSeconds(), voiceGains[i]});
+            }
+        }
+    }
+    return playing;
+}
+
+bool SoundLayer::cutOldest(const sf::Sound& except) {
+    sf::Sound* oldest = nullptr;
+    std::uint64_t oldestStart = 0;
+    for (std::size_t i = 0; i < voices.size(); ++i) {
+        sf::Sound& voice = voices[i];
+        if (&voice != &except && voice.getStatus() == sf::Sound::Playing &&
+            (oldest == nullptr || startedAt[i] < oldestStart)) {
+            oldest = &voice;
+            oldestStart = startedAt[i];
+        }
+    }
+    if (oldest != nullptr) {
+        oldest->stop();
+    }
+    return oldest != nullptr;
 }
 
 sf::Sound& SoundLayer::freeVoice() {
