@@ -64,6 +64,7 @@ float MixHeadroom::loudestDuring(const Voice& voice, std::size_t stretch) {
     if (first >= envelope.size()) {
         return 0.f;
     }
-    const auto end = envelope.begin() + static_cast<std::ptrdiff_t>(std::min(last + 1, envelope.size()));
+    const auto end =
+        envelope.begin() + static_cast<std::ptrdiff_t>(std::min(last + 1, envelope.size()));
     return *std::max_element(envelope.begin() + static_cast<std::ptrdiff_t>(first), end);
 }

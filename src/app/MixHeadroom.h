@@ -42,8 +42,8 @@ public:
     // The highest gain, at most wanted and at least 0, at which a voice of
     // the coming sound may start now so that from now on it and the voices
     // playing never add up to more than room.
-    static float fittingGain(const Envelope& coming, float wanted, const std::vector<Voice>& playing,
-                             float room);
+    static float fittingGain(const Envelope& coming, float wanted,
+                             const std::vector<Voice>& playing, float room);
 
 private:
     // The loudest a voice may be while the coming sound plays its stretch.

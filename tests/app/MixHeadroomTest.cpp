@@ -30,9 +30,9 @@ TEST(MixHeadroomEnvelope, HoldsTheLoudestSampleOfEachFiftiethOfASecond) {
         {"nothing", {}, 1, 100, {}},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(MixHeadroom::measure(c.samples.data(), c.samples.size(), c.channels,
-                                       c.sampleRate),
-                  c.expected)
+        EXPECT_EQ(
+            MixHeadroom::measure(c.samples.data(), c.samples.size(), c.channels, c.sampleRate),
+            c.expected)
             << c.name;
     }
 }
