@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/RecordingFile.h"
 #include "core/RecordingFrameClock.h"
 #include "core/Replay.h"
 #include "core/ReplayFrameClock.h"
@@ -10,7 +11,6 @@
 #include "core/TappedKeySource.h"
 
 #include <cstdint>
-#include <fstream>
 #include <memory>
 #include <string>
 
@@ -32,7 +32,11 @@ public:
     void loadReplay(const std::string& path);
     bool isReplaying() const;
     std::uint32_t getReplaySeed() const;
-    // Throws InvalidArgumentException when the file cannot be written.
+    // Null unless a replay was loaded.
+    const Replay* getReplay() const;
+    // Writes into the path's partial file (see RecordingFile) until the
+    // recording is finished. Throws InvalidArgumentException when the file
+    // cannot be written.
     void startRecording(const std::string& path, std::uint32_t seed);
 
     // Points the controller at this input's key source and clock: a replay's,
@@ -51,7 +55,8 @@ public:
     std::int64_t getFramesPlayed() const;
     // Puts every recorded frame into the file, as far as the system takes it.
     void flush();
-    // Closes the recording with its end line. False when writing failed.
+    // Closes the recording with its end line and puts it in its place. False
+    // when writing failed: then what was written stays in the partial file.
     bool finishRecording();
 
 private:
@@ -64,7 +69,7 @@ private:
     std::unique_ptr<Replay> replay;
     SnapshotKeySource replayKeys;
     std::unique_ptr<ReplayFrameClock> replayClock;
-    std::ofstream recordFile;
+    std::unique_ptr<RecordingFile> recordFile;
     std::unique_ptr<ReplayWriter> writer;
     SnapshotKeySource recordedKeys;
     std::unique_ptr<RecordingFrameClock> recordingClock;
