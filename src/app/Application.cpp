@@ -121,7 +121,7 @@ int Application::run() {
         openScreen(*controller);
         // Once the game can start, so that a failed start leaves no stub behind.
         if (!recordPath.empty()) {
-            input.startRecording(recordPath.string(), seed);
+            input.startRecording(recordPath.string(), seed, std::cerr);
         }
     } catch (const GenericException& error) {
         std::cerr << error.what();

@@ -26,8 +26,8 @@ const Replay* FrameInput::getReplay() const {
     return replay.get();
 }
 
-void FrameInput::startRecording(const std::string& path, std::uint32_t seed) {
-    recordFile = std::make_unique<RecordingFile>(path);
+void FrameInput::startRecording(const std::string& path, std::uint32_t seed, std::ostream& report) {
+    recordFile = std::make_unique<RecordingFile>(path, report);
     writer = std::make_unique<ReplayWriter>(recordFile->stream(), seed);
     recordingClock = std::make_unique<RecordingFrameClock>(sourceClock(), sourceKeys(),
                                                            RecordingFrameClock::keysTheGameReads(),

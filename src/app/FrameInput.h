@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <ostream>
 #include <string>
 
 class GameController;
@@ -35,9 +36,9 @@ public:
     // Null unless a replay was loaded.
     const Replay* getReplay() const;
     // Writes into the path's partial file (see RecordingFile) until the
-    // recording is finished. Throws InvalidArgumentException when the file
-    // cannot be written.
-    void startRecording(const std::string& path, std::uint32_t seed);
+    // recording is finished; what became of an earlier one goes to report.
+    // Throws InvalidArgumentException when the file cannot be written.
+    void startRecording(const std::string& path, std::uint32_t seed, std::ostream& report);
 
     // Points the controller at this input's key source and clock: a replay's,
     // a recording's, or else the keyboard with its taps and SFML's clock.

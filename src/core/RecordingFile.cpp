@@ -29,7 +29,7 @@ std::filesystem::path RecordingFile::partialPathFor(const std::filesystem::path&
     return partial;
 }
 
-RecordingFile::RecordingFile(std::filesystem::path path)
+RecordingFile::RecordingFile(std::filesystem::path path, std::ostream& report)
     : path(std::move(path)), partialPath(partialPathFor(this->path)), committed(false),
       kept(false) {
     std::error_code error;
@@ -37,6 +37,7 @@ RecordingFile::RecordingFile(std::filesystem::path path)
         throw InvalidArgumentException(this->path.string() +
                                        ": cannot write the recording: it is a folder");
     }
+    setAsideEarlierPartial(report);
     errno = 0;
     file.open(partialPath, std::ios::binary | std::ios::trunc);
     if (!file) {
@@ -68,6 +69,21 @@ bool RecordingFile::commit() {
     std::filesystem::rename(partialPath, path, error);
     kept = !error;
     return kept;
+}
+
+void RecordingFile::setAsideEarlierPartial(std::ostream& report) const {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(partialPath, error)) {
+        return;
+    }
+    std::filesystem::path setAside = partialPath;
+    setAside += setAsideSuffix;
+    std::filesystem::rename(partialPath, setAside, error);
+    if (!error) {
+        report << partialPath.string()
+               << ": the recording of an earlier run that did not finish; set aside as "
+               << setAside.string() << std::endl;
+    }
 }
 
 std::string RecordingFile::describeOpenFailure(int systemError) const {

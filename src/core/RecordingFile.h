@@ -14,13 +14,17 @@ class RecordingFile {
 public:
     // What the partial file's name adds to the recording's.
     static constexpr const char* partialSuffix = ".partial";
+    // What the name of a partial file left by an earlier run gets when it is set aside.
+    static constexpr const char* setAsideSuffix = ".bad";
 
     static std::filesystem::path partialPathFor(const std::filesystem::path& path);
 
-    // Creates the partial file, or empties one left by an earlier run.
+    // Creates the partial file. One left by an earlier run that did not
+    // finish holds that run's recording: it is set aside as
+    // "NAME.partial.bad" (replacing an older one) and named once on report.
     // Throws InvalidArgumentException naming path and, where it can be told,
     // why it cannot be written (a missing folder is named).
-    explicit RecordingFile(std::filesystem::path path);
+    RecordingFile(std::filesystem::path path, std::ostream& report);
     // A recording not committed stays in its partial file.
     virtual ~RecordingFile();
 
@@ -36,6 +40,8 @@ public:
     bool commit();
 
 private:
+    // Keeps the recording of an earlier run that did not finish.
+    void setAsideEarlierPartial(std::ostream& report) const;
     // Why the partial file cannot be made, as far as can be told.
     std::string describeOpenFailure(int systemError) const;
 

@@ -238,6 +238,16 @@ TEST_F(RecordingStopped, AKillLeavesTheOlderRecordingWholeAndACutOneThatPlays) {
     EXPECT_EQ(played.standardError, partial + ":" + std::to_string(line) +
                                         ": the recording is cut short here (no \"end\" line); " +
                                         std::to_string(frames) + " frames played\n");
+
+    // Started again with the same command before the cut one was sent.
+    const ProcessRun again = runGame(
+        {"--headless", "--replay", write("quit.txt", quitFromTheMainMenu), "--record", recording});
+    EXPECT_EQ(again.status, 0) << again.standardError;
+    EXPECT_EQ(ProcessRun::readFile(partial + ".bad"), cut);
+    EXPECT_EQ(again.standardError, partial +
+                                       ": the recording of an earlier run that did not finish; "
+                                       "set aside as " +
+                                       partial + ".bad\n");
 }
 
 // A hang-up (the terminal closed), like Ctrl+C or a terminate request, ends

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 
 namespace {
@@ -31,10 +32,11 @@ protected:
 
     fs::path folder;
     fs::path path;
+    std::ostringstream report;
 };
 
 TEST_F(RecordingFileTest, WritesBesideTheOlderRecordingUntilCommitted) {
-    auto recording = std::make_unique<RecordingFile>(path);
+    auto recording = std::make_unique<RecordingFile>(path, report);
     EXPECT_EQ(recording->getPartialPath(), folder / "run.replay.partial");
     recording->stream() << "newer\n" << std::flush;
 
@@ -49,19 +51,35 @@ TEST_F(RecordingFileTest, WritesBesideTheOlderRecordingUntilCommitted) {
 
 TEST_F(RecordingFileTest, ARecordingNeverCommittedStaysInItsPartialFile) {
     {
-        RecordingFile recording(path);
+        RecordingFile recording(path, report);
         recording.stream() << "cut short";
     }
     EXPECT_EQ(ProcessRun::readFile(path), "older\n");
     EXPECT_EQ(ProcessRun::readFile(folder / "run.replay.partial"), "cut short");
 }
 
-TEST_F(RecordingFileTest, APartialFileLeftByAnEarlierRunIsStartedAfresh) {
+// The player may start the game again before sending what a crash left.
+TEST_F(RecordingFileTest, APartialFileLeftByAnEarlierRunIsSetAsideAndNamed) {
     std::ofstream(folder / "run.replay.partial") << "from a run that was killed\n";
-    RecordingFile recording(path);
+    std::ofstream(folder / "run.replay.partial.bad") << "from one killed before\n";
+    RecordingFile recording(path, report);
     recording.stream() << "new\n";
     EXPECT_TRUE(recording.commit());
+
     EXPECT_EQ(ProcessRun::readFile(path), "new\n");
+    EXPECT_EQ(ProcessRun::readFile(folder / "run.replay.partial.bad"),
+              "from a run that was killed\n");
+    EXPECT_EQ(report.str(), (folder / "run.replay.partial").string() +
+                                ": the recording of an earlier run that did not finish; set "
+                                "aside as " +
+                                (folder / "run.replay.partial.bad").string() + "\n");
+}
+
+TEST_F(RecordingFileTest, WithoutAnEarlierPartialFileNothingIsSaid) {
+    RecordingFile recording(path, report);
+    EXPECT_TRUE(recording.commit());
+    EXPECT_EQ(report.str(), "");
+    EXPECT_FALSE(fs::exists(folder / "run.replay.partial.bad"));
 }
 
 TEST_F(RecordingFileTest, AFileThatCannotBeMadeSaysWhy) {
@@ -83,7 +101,7 @@ TEST_F(RecordingFileTest, AFileThatCannotBeMadeSaysWhy) {
     };
     for (const Case& c : cases) {
         try {
-            RecordingFile recording(c.path);
+            RecordingFile recording(c.path, report);
             ADD_FAILURE() << c.name << ": no error";
         } catch (const InvalidArgumentException& error) {
             EXPECT_EQ(error.what(), c.path.string() + ": cannot write the recording" + c.reason)

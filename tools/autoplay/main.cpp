@@ -154,7 +154,7 @@ class Recording {
 public:
     // Throws InvalidArgumentException when the file cannot be written.
     void open(const Options& options, FixedFrameClock& clock, ScriptedKeySource& keys) {
-        file = std::make_unique<RecordingFile>(options.recordFile);
+        file = std::make_unique<RecordingFile>(options.recordFile, std::cerr);
         writer = std::make_unique<ReplayWriter>(file->stream(),
                                                 static_cast<std::uint32_t>(options.seed));
         clockAndKeys = std::make_unique<RecordingFrameClock>(
