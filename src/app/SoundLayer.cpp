@@ -88,8 +88,8 @@ float loudestSample(const std::filesystem::path& file) {
 SoundLayer::SoundLayer(const std::filesystem::path& folder, int volume, bool muted,
                        std::ostream& report)
     : on(false), muted(muted), volume(static_cast<float>(std::clamp(volume, 0, 100))),
-      musicReserve(0.f), startedAt(), voiceGains(), plays(0), music(Music::None), musicLevel(0.f),
-      muteKeyWasHeld(false), victoryHeard(false) {
+      musicReserve(0.f), startedAt(), voiceMix(), mixHeard(false), plays(0), music(Music::None),
+      musicLevel(0.f), muteKeyWasHeld(false), victoryHeard(false) {
     on = openDevice(report);
     if (!on) {
         return;
@@ -221,57 +221,54 @@ void SoundLayer::play(Effect effect) {
         return;
     }
     startedThisFrame.set(effect);
+    listenToTheMix();
     sf::Sound& voice = freeVoice();
     voice.stop();
-    const float gain = makeRoom(effect, voice);
-    voiceGains[static_cast<std::size_t>(&voice - voices.data())] = gain;
+    const auto index = static_cast<std::size_t>(&voice - voices.data());
+    mixNow.erase(std::remove_if(mixNow.begin(), mixNow.end(),
+                                [index](const auto& heard) { return heard.first == index; }),
+                 mixNow.end());
+    voiceMix[index] = MixHeadroom::Voice{&envelopes[effect], 0.f, makeRoom(effect)};
+    mixNow.emplace_back(index, voiceMix[index]);
     voice.setBuffer(*buffers[effect]);
-    voice.setVolume(gain * 100.f);
+    voice.setVolume(voiceMix[index].gain * 100.f);
     voice.play();
 }
 
-float SoundLayer::makeRoom(Effect effect, const sf::Sound& chosen) {
+void SoundLayer::listenToTheMix() {
+    if (mixHeard) {
+        return;
+    }
+    mixHeard = true;
+    mixNow.clear();
+    for (std::size_t i = 0; i < voices.size(); ++i) {
+        if (voices[i].getStatus() == sf::Sound::Playing && voiceMix[i].envelope != nullptr) {
+            MixHeadroom::Voice heard = voiceMix[i];
+            heard.offsetSeconds = voices[i].getPlayingOffset().asSeconds();
+            mixNow.emplace_back(i, heard);
+        }
+    }
+}
+
+float SoundLayer::makeRoom(Effect effect) {
     // In the units of the sounds' own samples: the master gain comes after.
     const float room = ceiling / headroom - musicReserve;
-    float gain = 0.f;
-    do {
-        gain = MixHeadroom::fittingGain(envelopes[effect], 1.f, playingVoices(chosen), room);
-    } while (gain < leastGain && cutOldest(chosen));
-    return gain;
-}
-
-std::vector<MixHeadroom::Voice> SoundLayer::playingVoices(const sf::Sound& except) const {
-    std::vector<MixHeadroom::Voice> playing;
-    for (std::size_t i = 0; i < voices.size(); ++i) {
-        const sf::Sound& voice = voices[i];
-        if (&voice == &except || voice.getStatus() != sf::Sound::Playing) {
-            continue;
+    while (true) {
+        std::vector<MixHeadroom::Voice> playing;
+        for (const auto& heard : mixNow) {
+            playing.push_back(heard.second);
         }
-        for (std::size_t effect = 0; effect < EffectCount; ++effect) {
-            if (buffers[effect] && voice.getBuffer() == &*buffers[effect]) {
-                playing.push_back(MixHeadroom::Voice{
-                    &envelopes[effect], voice.getPlayingOffset().asSeconds(), voiceGains[i]});
-            }
+        const float gain = MixHeadroom::fittingGain(envelopes[effect], 1.f, playing, room);
+        if (gain >= leastGain || mixNow.empty()) {
+            return gain;
         }
+        const auto oldest = std::min_element(
+            mixNow.begin(), mixNow.end(), [this](const auto& first, const auto& second) {
+                return startedAt[first.first] < startedAt[second.first];
+            });
+        voices[oldest->first].stop();
+        mixNow.erase(oldest);
     }
-    return playing;
-}
-
-bool SoundLayer::cutOldest(const sf::Sound& except) {
-    sf::Sound* oldest = nullptr;
-    std::uint64_t oldestStart = 0;
-    for (std::size_t i = 0; i < voices.size(); ++i) {
-        sf::Sound& voice = voices[i];
-        if (&voice != &except && voice.getStatus() == sf::Sound::Playing &&
-            (oldest == nullptr || startedAt[i] < oldestStart)) {
-            oldest = &voice;
-            oldestStart = startedAt[i];
-        }
-    }
-    if (oldest != nullptr) {
-        oldest->stop();
-    }
-    return oldest != nullptr;
 }
 
 sf::Sound& SoundLayer::freeVoice() {
@@ -338,6 +335,7 @@ void SoundLayer::onBattleEvent(const BattleEvent& event) {
 
 void SoundLayer::update(float frameSeconds, Scene* top, bool muteKeyHeld) {
     startedThisFrame.reset();
+    mixHeard = false;
     if (muteKeyHeld && !muteKeyWasHeld) {
         setMuted(!muted);
     }

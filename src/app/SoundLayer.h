@@ -16,6 +16,7 @@
 #include <memory>
 #include <optional>
 #include <ostream>
+#include <utility>
 #include <vector>
 
 class Scene;
@@ -118,12 +119,13 @@ private:
     void loadEffects(const std::filesystem::path& folder, std::ostream& report);
     void openMusic(const std::filesystem::path& folder, std::ostream& report);
     sf::Sound& freeVoice();
+    // Takes the voices playing into mixNow, once a frame: asking OpenAL for
+    // a voice's offset waits for its mixer. Sounds that start later in the
+    // frame join it from their start.
+    void listenToTheMix();
     // The gain at which the effect fits beside the voices playing, cutting
     // the oldest of them while it would fit only below leastGain.
-    float makeRoom(Effect effect, const sf::Sound& chosen);
-    std::vector<MixHeadroom::Voice> playingVoices(const sf::Sound& except) const;
-    // Cuts the voice that started first of those playing; false when none plays.
-    bool cutOldest(const sf::Sound& except);
+    float makeRoom(Effect effect);
     static Music musicFor(Scene* top);
     sf::Music* track(Music music);
     void applyVolume();
@@ -137,9 +139,13 @@ private:
     float musicReserve;
     // Made once the device is open: a voice is a source of the device.
     std::vector<sf::Sound> voices;
-    // When each voice last started, to cut the oldest, and at which gain.
+    // When each voice last started, to cut the oldest, and its sound and gain.
     std::array<std::uint64_t, voiceCount> startedAt;
-    std::array<float, voiceCount> voiceGains;
+    std::array<MixHeadroom::Voice, voiceCount> voiceMix;
+    // The voices playing in this frame, by their index; empty until a sound
+    // starts in the frame.
+    std::vector<std::pair<std::size_t, MixHeadroom::Voice>> mixNow;
+    bool mixHeard;
     std::uint64_t plays;
     std::unique_ptr<sf::Music> caveMusic;
     std::unique_ptr<sf::Music> battleMusic;
