@@ -8,6 +8,8 @@
 #include "core/InvalidArgumentException.h"
 #include "core/Localization.h"
 #include "core/OffscreenDrawing.h"
+#include "core/RecordingFile.h"
+#include "core/ReplayReader.h"
 #include "scenes/SceneManagerMainMenu.h"
 
 #include <SFML/Graphics/RenderTexture.hpp>
@@ -28,9 +30,9 @@ namespace {
 
 volatile std::sig_atomic_t stopRequested = 0;
 
-// Ctrl+C or a terminate request ends the run like the window's close button,
-// so that a recording is finished properly. A second request ends the
-// process at once.
+// Ctrl+C, a terminate request or a hang-up (the terminal closed) ends the run
+// like the window's close button, so that a recording is finished properly.
+// A second request ends the process at once.
 void requestStop(int signalNumber) {
     stopRequested = 1;
     std::signal(signalNumber, SIG_DFL);
@@ -40,6 +42,7 @@ void handleStopRequests() {
     stopRequested = 0;
     std::signal(SIGINT, requestStop);
     std::signal(SIGTERM, requestStop);
+    std::signal(SIGHUP, requestStop);
 }
 
 // The window may show a stale or damaged picture after these.
@@ -109,11 +112,11 @@ int Application::run() {
         controller->seedRun(seed);
         controller->setRedrawAlways(options.redrawAlways);
         loadSettings(*controller);
+        openScreen(*controller);
         // Once the game can start, so that a failed start leaves no stub behind.
         if (!recordPath.empty()) {
-            input.startRecording(recordPath.string(), seed);
+            input.startRecording(recordPath.string(), seed, std::cerr);
         }
-        openScreen(*controller);
     } catch (const GenericException& error) {
         std::cerr << error.what();
         if (!dataFound) {
@@ -126,6 +129,11 @@ int Application::run() {
 
     // Printed so that a player can share the dungeon: --seed with it plays the same run.
     std::cout << "Seed: " << seed << std::endl;
+    if (!recordPath.empty()) {
+        // Where to look after a crash: the frames so far reach it every second.
+        std::cout << "Recording into " << RecordingFile::partialPathFor(options.recordFile).string()
+                  << "; it becomes " << options.recordFile << " when the game ends." << std::endl;
+    }
     startSound(*controller);
     if (settings) {
         settings->setApplier([this](const Settings& chosen) { applySettings(chosen); });
@@ -406,11 +414,19 @@ std::uint32_t Application::chooseSeed() const {
 int Application::finishRun(GameController& controller) {
     int status = 0;
     if (!input.finishRecording()) {
-        std::cerr << options.recordFile << ": could not write the whole recording" << std::endl;
+        std::cerr << options.recordFile << ": could not write the whole recording; what was "
+                  << "written is in " << RecordingFile::partialPathFor(options.recordFile).string()
+                  << std::endl;
         status = 1;
     }
     if (input.isReplaying()) {
         std::cout << RunSummary::describe(controller, input.getFramesPlayed()) << std::endl;
+    }
+    if (input.isReplaying() && input.getReplay()->isCut()) {
+        std::cerr << ReplayReader::describeCut(options.replayFile, *input.getReplay(),
+                                               input.getFramesPlayed())
+                  << std::endl;
+        status = 1;
     }
     const int screenshotStatus = reportScreenshots();
     return status != 0 ? status : screenshotStatus;

@@ -40,9 +40,11 @@ public:
 
     // The process exit status: 0 after the window was closed, after a replay
     // ended or after an error inside the frame loop (its message goes to
-    // standard output); 1 when the game cannot start or its recording cannot
-    // be written; 2 for an unreadable replay (its message, naming the file and
-    // line, goes to standard error).
+    // standard output); 1 when the game cannot start, its recording cannot
+    // be written, or a replay was cut short (played up to the cut, which
+    // standard error names with the file, the line and the frames played);
+    // 2 for an unreadable replay (its message, naming the file and line,
+    // goes to standard error).
     int run();
 
     // Polls the window's events, ticks the game controller and shows each

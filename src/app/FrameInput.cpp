@@ -1,7 +1,6 @@
 #include "app/FrameInput.h"
 
 #include "core/GameController.h"
-#include "core/InvalidArgumentException.h"
 #include "core/ReplayReader.h"
 
 #include <utility>
@@ -40,12 +39,13 @@ std::uint32_t FrameInput::getReplaySeed() const {
     return replay ? replay->getSeed() : 0;
 }
 
-void FrameInput::startRecording(const std::string& path, std::uint32_t seed) {
-    recordFile.open(path, std::ios::binary | std::ios::trunc);
-    if (!recordFile) {
-        throw InvalidArgumentException(path + ": cannot write the recording");
-    }
-    writer = std::make_unique<ReplayWriter>(recordFile, seed);
+const Replay* FrameInput::getReplay() const {
+    return replay.get();
+}
+
+void FrameInput::startRecording(const std::string& path, std::uint32_t seed, std::ostream& report) {
+    recordFile = std::make_unique<RecordingFile>(path, report);
+    writer = std::make_unique<ReplayWriter>(recordFile->stream(), seed);
     recordingClock = std::make_unique<RecordingFrameClock>(sourceClock(), sourceKeys(), everyKey(),
                                                            recordedKeys, *writer);
 }
@@ -120,7 +120,7 @@ bool FrameInput::finishRecording() {
         return true;
     }
     writer->finish();
-    return writer->isGood();
+    return writer->isGood() && recordFile->commit();
 }
 
 FrameClock& FrameInput::sourceClock() {

@@ -4,6 +4,7 @@
 #include "core/BoundKeySource.h"
 #include "core/GamepadKeys.h"
 #include "core/KeySnapshotClock.h"
+#include "core/RecordingFile.h"
 #include "core/RecordingFrameClock.h"
 #include "core/Replay.h"
 #include "core/ReplayFrameClock.h"
@@ -13,9 +14,9 @@
 #include "core/WindowKeySource.h"
 
 #include <cstdint>
-#include <fstream>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 
 class GameController;
@@ -40,8 +41,12 @@ public:
     void loadReplay(const std::string& path);
     bool isReplaying() const;
     std::uint32_t getReplaySeed() const;
+    // Null unless a replay was loaded.
+    const Replay* getReplay() const;
+    // Writes into the path's partial file (see RecordingFile) until the
+    // recording is finished; what became of an earlier one goes to report.
     // Throws InvalidArgumentException when the file cannot be written.
-    void startRecording(const std::string& path, std::uint32_t seed);
+    void startRecording(const std::string& path, std::uint32_t seed, std::ostream& report);
 
     // Points the controller at this input's key source and clock.
     void install(GameController& controller);
@@ -69,7 +74,8 @@ public:
     std::int64_t getFramesPlayed() const;
     // Puts every recorded frame into the file, as far as the system takes it.
     void flush();
-    // Closes the recording with its end line. False when writing failed.
+    // Closes the recording with its end line and puts it in its place. False
+    // when writing failed: then what was written stays in the partial file.
     bool finishRecording();
 
 private:
@@ -86,7 +92,7 @@ private:
     std::unique_ptr<Replay> replay;
     SnapshotKeySource replayKeys;
     std::unique_ptr<ReplayFrameClock> replayClock;
-    std::ofstream recordFile;
+    std::unique_ptr<RecordingFile> recordFile;
     std::unique_ptr<ReplayWriter> writer;
     SnapshotKeySource recordedKeys;
     std::unique_ptr<RecordingFrameClock> recordingClock;

@@ -1,6 +1,7 @@
 #include "app/Options.h"
 
 #include "core/InvalidArgumentException.h"
+#include "core/RecordingFile.h"
 
 #include <set>
 
@@ -61,7 +62,9 @@ std::string Options::usage() {
            "  --seed N         make the whole run follow from N (0 to 2147483647);\n"
            "                   without it the run is seeded from the clock\n"
            "  --record FILE    write everything needed to replay the run to FILE\n"
-           "  --replay FILE    play a recorded run back and print a summary at its end\n"
+           "                   (into FILE.partial until the game ends)\n"
+           "  --replay FILE    play a recorded run back and print a summary at its end;\n"
+           "                   one cut short plays up to the cut and ends with status 1\n"
            "  --headless       with --replay: play without a window, drawing off screen\n"
            "  --screenshots DIR\n"
            "                   with --headless: save a picture of each screen the replay\n"
@@ -128,7 +131,9 @@ void Options::checkCombination() const {
         throw InvalidArgumentException("--seed and --replay do not go together: a replay "
                                        "brings its own seed");
     }
-    if (!recordFile.empty() && recordFile == replayFile) {
+    // The recording is written into its partial file first.
+    if (!recordFile.empty() && (recordFile == replayFile ||
+                                RecordingFile::partialPathFor(recordFile).string() == replayFile)) {
         throw InvalidArgumentException("--record would overwrite the replay it plays");
     }
 }

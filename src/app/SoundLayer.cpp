@@ -5,6 +5,7 @@
 #include "scenes/SceneManagerBattle.h"
 #include "scenes/SceneManagerGameOver.h"
 
+#include <SFML/Audio/InputSoundFile.hpp>
 #include <SFML/Audio/Listener.hpp>
 #include <SFML/System/Err.hpp>
 
@@ -27,8 +28,6 @@ const char* const effectFiles[] = {
 static_assert(std::size(effectFiles) == SoundLayer::EffectCount, "a file for every effect");
 
 const float fadeSeconds = 1.f;
-// Under the effects, which the player should hear over it.
-const float musicVolume = 55.f;
 const unsigned probeRate = 22050;
 
 // The audio libraries tell of a missing device on standard error, and SFML
@@ -89,12 +88,31 @@ bool isReadableFile(const std::filesystem::path& file) {
     return std::filesystem::is_regular_file(file, error);
 }
 
+// The loudest sample of a sound file, read a second at a time; 0 when it
+// cannot be read.
+float loudestSample(const std::filesystem::path& file) {
+    const QuietAudio quiet;
+    sf::InputSoundFile input;
+    if (!input.openFromFile(file.string())) {
+        return 0.f;
+    }
+    std::vector<sf::Int16> samples(std::max(input.getSampleRate() * input.getChannelCount(), 1u));
+    float loudest = 0.f;
+    while (const sf::Uint64 read = input.read(samples.data(), samples.size())) {
+        const auto envelope = MixHeadroom::measure(samples.data(), static_cast<std::size_t>(read),
+                                                   input.getChannelCount(), input.getSampleRate());
+        loudest = std::max(loudest, MixHeadroom::peak(envelope));
+    }
+    return loudest;
+}
+
 } // namespace
 
 SoundLayer::SoundLayer(const std::filesystem::path& folder, int volume, bool muted,
                        std::ostream& report)
-    : on(false), muted(muted), volume(static_cast<float>(std::clamp(volume, 0, 100))), startedAt(),
-      plays(0), music(Music::None), musicLevel(0.f), muteKeyWasHeld(false), victoryHeard(false) {
+    : on(false), muted(muted), volume(static_cast<float>(std::clamp(volume, 0, 100))),
+      musicReserve(0.f), startedAt(), voiceMix(), mixHeard(false), plays(0), music(Music::None),
+      musicLevel(0.f), muteKeyWasHeld(false), victoryHeard(false) {
     on = openDevice(report);
     if (!on) {
         return;
@@ -136,6 +154,9 @@ void SoundLayer::loadEffects(const std::filesystem::path& folder, std::ostream& 
             loaded = buffer.loadFromFile(file.string()) && buffer.getSampleCount() > 0;
         }
         if (loaded) {
+            envelopes[static_cast<std::size_t>(effect)] =
+                MixHeadroom::measure(buffer.getSamples(), buffer.getSampleCount(),
+                                     buffer.getChannelCount(), buffer.getSampleRate());
             buffers[static_cast<std::size_t>(effect)] = std::move(buffer);
         } else {
             report << file.string() << ": cannot be read; the game goes on without it" << std::endl;
@@ -157,6 +178,8 @@ void SoundLayer::openMusic(const std::filesystem::path& folder, std::ostream& re
             return nullptr;
         }
         loop->setLoop(true);
+        // One loop plays at a time: the mix keeps room for the louder.
+        musicReserve = std::max(musicReserve, loudestSample(file) * musicVolume / 100.f);
         return loop;
     };
     caveMusic = open("music-cave.wav");
@@ -183,7 +206,7 @@ void SoundLayer::setVolume(int newVolume) {
 
 void SoundLayer::applyVolume() {
     if (on) {
-        sf::Listener::setGlobalVolume(muted ? 0.f : volume);
+        sf::Listener::setGlobalVolume(muted ? 0.f : volume * headroom);
     }
 }
 
@@ -202,6 +225,20 @@ std::size_t SoundLayer::getVoicesPlaying() const {
         }));
 }
 
+bool SoundLayer::isPlaying(Effect effect) const {
+    if (effect < 0 || effect >= EffectCount || !buffers[effect]) {
+        return false;
+    }
+    const sf::SoundBuffer* buffer = &*buffers[effect];
+    return std::any_of(voices.begin(), voices.end(), [buffer](const sf::Sound& voice) {
+        return voice.getBuffer() == buffer && voice.getStatus() == sf::Sound::Playing;
+    });
+}
+
+const std::vector<sf::Sound>& SoundLayer::getVoices() const {
+    return voices;
+}
+
 SoundLayer::Music SoundLayer::getMusic() const {
     return music;
 }
@@ -212,10 +249,54 @@ void SoundLayer::play(Effect effect) {
         return;
     }
     startedThisFrame.set(effect);
+    listenToTheMix();
     sf::Sound& voice = freeVoice();
     voice.stop();
+    const auto index = static_cast<std::size_t>(&voice - voices.data());
+    mixNow.erase(std::remove_if(mixNow.begin(), mixNow.end(),
+                                [index](const auto& heard) { return heard.first == index; }),
+                 mixNow.end());
+    voiceMix[index] = MixHeadroom::Voice{&envelopes[effect], 0.f, makeRoom(effect)};
+    mixNow.emplace_back(index, voiceMix[index]);
     voice.setBuffer(*buffers[effect]);
+    voice.setVolume(voiceMix[index].gain * 100.f);
     voice.play();
+}
+
+void SoundLayer::listenToTheMix() {
+    if (mixHeard) {
+        return;
+    }
+    mixHeard = true;
+    mixNow.clear();
+    for (std::size_t i = 0; i < voices.size(); ++i) {
+        if (voices[i].getStatus() == sf::Sound::Playing && voiceMix[i].envelope != nullptr) {
+            MixHeadroom::Voice heard = voiceMix[i];
+            heard.offsetSeconds = voices[i].getPlayingOffset().asSeconds();
+            mixNow.emplace_back(i, heard);
+        }
+    }
+}
+
+float SoundLayer::makeRoom(Effect effect) {
+    // In the units of the sounds' own samples: the master gain comes after.
+    const float room = ceiling / headroom - musicReserve;
+    while (true) {
+        std::vector<MixHeadroom::Voice> playing;
+        for (const auto& heard : mixNow) {
+            playing.push_back(heard.second);
+        }
+        const float gain = MixHeadroom::fittingGain(envelopes[effect], 1.f, playing, room);
+        if (gain >= leastGain || mixNow.empty()) {
+            return gain;
+        }
+        const auto oldest = std::min_element(
+            mixNow.begin(), mixNow.end(), [this](const auto& first, const auto& second) {
+                return startedAt[first.first] < startedAt[second.first];
+            });
+        voices[oldest->first].stop();
+        mixNow.erase(oldest);
+    }
 }
 
 sf::Sound& SoundLayer::freeVoice() {
@@ -295,6 +376,7 @@ void SoundLayer::onBattleEvent(const BattleEvent& event) {
 
 void SoundLayer::update(float frameSeconds, Scene* top, bool muteKeyHeld) {
     startedThisFrame.reset();
+    mixHeard = false;
     if (muteKeyHeld && !muteKeyWasHeld) {
         setMuted(!muted);
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/MixHeadroom.h"
 #include "core/GameSignalListener.h"
 #include "rules/BattleListener.h"
 
@@ -15,6 +16,7 @@
 #include <memory>
 #include <optional>
 #include <ostream>
+#include <utility>
 #include <vector>
 
 class Scene;
@@ -25,6 +27,12 @@ class Scene;
 // every battle's events); nothing else calls it. Effects play on a fixed pool
 // of voices: when all are busy the oldest is cut, so many sounds at once
 // neither stall a frame nor grow without bound.
+//
+// Nor do they reach full scale, at any volume: the master gain keeps half of
+// the range in reserve, and an effect starts at the gain at which it fits
+// beside the voices playing and the loudest the music can be (MixHeadroom).
+// When it would fit only at less than half its level, the oldest voices are
+// cut until it fits better.
 //
 // Silence is never an error: without an audio device the layer says so once
 // and stays silent, and a sound file that cannot be read is named once and
@@ -62,6 +70,18 @@ public:
 
     static constexpr std::size_t voiceCount = 16;
     static constexpr int defaultVolume = 60;
+    // The music's volume (0 to 100) when it has faded in: under the effects,
+    // which the player should hear over it.
+    static constexpr float musicVolume = 55.f;
+    // The master gain at --volume 100; the rest of the range is headroom for
+    // sounds that meet.
+    static constexpr float headroom = 0.5f;
+    // The most the mix may reach, from 0 to full scale 1, leaving a margin
+    // for OpenAL's resampling.
+    static constexpr float ceiling = 0.95f;
+    // The least part of its level an effect starts with before older voices
+    // are cut to make room.
+    static constexpr float leastGain = 0.5f;
 
     // Opens the audio device and loads every sound of the folder (the files
     // cavecrawl-sound writes). volume is 0 to 100. Problems are reported on
@@ -84,6 +104,10 @@ public:
     std::size_t getLoadedBytes() const;
     // The voices playing now.
     std::size_t getVoicesPlaying() const;
+    // Whether a voice plays the effect now.
+    bool isPlaying(Effect effect) const;
+    // Every voice, playing or not, with the buffer and gain it was started with.
+    const std::vector<sf::Sound>& getVoices() const;
     Music getMusic() const;
 
     // An effect already started in this frame is not started again: two
@@ -108,6 +132,13 @@ private:
     // A cry when an enemy with a voice begins its turn, its own sound when
     // it falls (over the fall every fighter makes).
     void playEnemyVoice(const BattleEvent& event);
+    // Takes the voices playing into mixNow, once a frame: asking OpenAL for
+    // a voice's offset waits for its mixer. Sounds that start later in the
+    // frame join it from their start.
+    void listenToTheMix();
+    // The gain at which the effect fits beside the voices playing, cutting
+    // the oldest of them while it would fit only below leastGain.
+    float makeRoom(Effect effect);
     static Music musicFor(Scene* top);
     sf::Music* track(Music music);
     void applyVolume();
@@ -116,10 +147,18 @@ private:
     bool muted;
     float volume;
     std::array<std::optional<sf::SoundBuffer>, EffectCount> buffers;
+    std::array<MixHeadroom::Envelope, EffectCount> envelopes;
+    // What the mix keeps for the music: its loudest sample at its volume.
+    float musicReserve;
     // Made once the device is open: a voice is a source of the device.
     std::vector<sf::Sound> voices;
-    // When each voice last started, to cut the oldest.
+    // When each voice last started, to cut the oldest, and its sound and gain.
     std::array<std::uint64_t, voiceCount> startedAt;
+    std::array<MixHeadroom::Voice, voiceCount> voiceMix;
+    // The voices playing in this frame, by their index; empty until a sound
+    // starts in the frame.
+    std::vector<std::pair<std::size_t, MixHeadroom::Voice>> mixNow;
+    bool mixHeard;
     std::uint64_t plays;
     std::unique_ptr<sf::Music> caveMusic;
     std::unique_ptr<sf::Music> battleMusic;

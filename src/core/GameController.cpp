@@ -187,19 +187,15 @@ void GameController::tick() {
     if (frameDrawn) {
         frameDrawn();
     }
-    const bool defeated = scenes.isGameOverRequested();
-    scenes.endFrame();
-    announceGameOverIfShown(defeated);
+    // The battle asks for the game over only as it is asked whether it
+    // finished, inside endFrame: whether the picture came is known after it.
+    if (scenes.endFrame()) {
+        announce(GameSignal::GameOver);
+    }
     if (scenes.getChangeCount() != changesBefore) {
         // A screen that just opened, or came back, acts on no key held from
         // before it: each must be let go and pressed anew.
         keyLatch.latchHeld();
-    }
-}
-
-void GameController::announceGameOverIfShown(bool defeatWaited) {
-    if (defeatWaited && !scenes.isGameOverRequested()) {
-        announce(GameSignal::GameOver);
     }
 }
 
@@ -263,9 +259,9 @@ void GameController::returnToMainMenu() {
 }
 
 void GameController::showGameOver() {
-    const bool defeated = scenes.isGameOverRequested();
-    scenes.showGameOver();
-    announceGameOverIfShown(defeated);
+    if (scenes.showGameOver()) {
+        announce(GameSignal::GameOver);
+    }
 }
 
 void GameController::ascendLevel() {

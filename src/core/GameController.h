@@ -150,8 +150,6 @@ public:
 
 private:
     GameController();
-    // The game-over picture came if a defeat waited for it and waits no more.
-    void announceGameOverIfShown(bool defeatWaited);
 
     sf::RenderTarget* renderTarget;
     int width;

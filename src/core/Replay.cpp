@@ -1,6 +1,6 @@
 #include "core/Replay.h"
 
-Replay::Replay(std::uint32_t seed) : seed(seed), frameCount(0) {}
+Replay::Replay(std::uint32_t seed) : seed(seed), frameCount(0), cutLine(0) {}
 
 Replay::~Replay() = default;
 
@@ -26,4 +26,16 @@ const std::vector<Replay::Run>& Replay::getRuns() const {
 
 std::int64_t Replay::getFrameCount() const {
     return frameCount;
+}
+
+void Replay::markCut(int line) {
+    cutLine = line;
+}
+
+bool Replay::isCut() const {
+    return cutLine > 0;
+}
+
+int Replay::getCutLine() const {
+    return cutLine;
 }

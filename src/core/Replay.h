@@ -29,8 +29,16 @@ public:
     const std::vector<Run>& getRuns() const;
     std::int64_t getFrameCount() const;
 
+    // A recording cut short (the game was killed while it recorded) holds the
+    // frames up to the cut: the line of its file where the frames stop.
+    void markCut(int line);
+    bool isCut() const;
+    // 0 for a whole replay.
+    int getCutLine() const;
+
 private:
     std::uint32_t seed;
     std::vector<Run> runs;
     std::int64_t frameCount;
+    int cutLine;
 };

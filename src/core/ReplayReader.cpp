@@ -4,6 +4,7 @@
 #include "core/KeyNames.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -35,7 +36,7 @@ bool parseNumber(const std::string& text, std::uint64_t max, std::uint64_t& valu
     return value <= max;
 }
 
-std::string quoted(const std::string& text) {
+std::string inQuotes(const std::string& text) {
     const std::size_t shown = 40;
     return "\"" + (text.size() > shown ? text.substr(0, shown) + "..." : text) + "\"";
 }
@@ -47,6 +48,10 @@ Replay ReplayReader::read(std::istream& in, const std::string& name) {
 }
 
 Replay ReplayReader::readFile(const std::string& path) {
+    std::error_code error;
+    if (std::filesystem::is_directory(path, error)) {
+        throw InvalidArgumentException(path + ": is a folder, not a replay file");
+    }
     std::ifstream file(path, std::ios::binary);
     if (!file) {
         throw InvalidArgumentException(path + ": cannot open the replay file");
@@ -55,7 +60,7 @@ Replay ReplayReader::readFile(const std::string& path) {
 }
 
 ReplayReader::ReplayReader(std::istream& in, const std::string& name)
-    : in(in), name(name), lineNumber(0) {}
+    : in(in), name(name), lineNumber(0), lineEnded(true) {}
 
 Replay ReplayReader::readAll() {
     readVersion();
@@ -76,7 +81,7 @@ void ReplayReader::readVersion() {
         fail("not a Cave Crawl replay (the first line should be \"" + expected + "\")");
     }
     if (words[1] != std::to_string(Replay::formatVersion)) {
-        fail("replay version " + quoted(words[1]) + " is not supported; this game plays \"" +
+        fail("replay version " + inQuotes(words[1]) + " is not supported; this game plays \"" +
              expected + "\"");
     }
 }
@@ -88,19 +93,23 @@ std::uint32_t ReplayReader::readSeed() {
     const std::vector<std::string> words = splitWords(line);
     std::uint64_t seed = 0;
     if (words.size() != 2 || words[0] != "seed" || !parseNumber(words[1], maxSeed, seed)) {
-        fail("expected \"seed N\" with N from 0 to 4294967295, found " + quoted(line));
+        fail("expected \"seed N\" with N from 0 to 4294967295, found " + inQuotes(line));
     }
     return static_cast<std::uint32_t>(seed);
 }
 
 bool ReplayReader::readFrames(Replay& replay) {
     if (!nextLine()) {
-        fail("the replay ends without its \"end\" line after " +
-             std::to_string(replay.getFrameCount()) + " frames (the file is cut short)");
+        replay.markCut(lineNumber);
+        return false;
     }
     const std::vector<std::string> words = splitWords(line);
     if (!words.empty() && words[0] == "end") {
         readEnd(words, replay);
+        return false;
+    }
+    if (!lineEnded) {
+        replay.markCut(lineNumber);
         return false;
     }
     readFrameLine(words, replay);
@@ -110,7 +119,7 @@ bool ReplayReader::readFrames(Replay& replay) {
 void ReplayReader::readEnd(const std::vector<std::string>& words, const Replay& replay) {
     std::uint64_t count = 0;
     if (words.size() != 2 || !parseNumber(words[1], INT64_MAX, count)) {
-        fail("expected \"end N\" with the number of frames, found " + quoted(line));
+        fail("expected \"end N\" with the number of frames, found " + inQuotes(line));
     }
     if (count != static_cast<std::uint64_t>(replay.getFrameCount())) {
         fail("the end line counts " + words[1] + " frames but the replay holds " +
@@ -121,11 +130,11 @@ void ReplayReader::readEnd(const std::vector<std::string>& words, const Replay& 
 void ReplayReader::readFrameLine(const std::vector<std::string>& words, Replay& replay) {
     if (words.empty() || words.size() > 3) {
         fail("expected a frame: microseconds, optional keys, optional *count; found " +
-             quoted(line));
+             inQuotes(line));
     }
     std::uint64_t microseconds = 0;
     if (!parseNumber(words[0], maxFrameMicroseconds, microseconds)) {
-        fail("bad frame time " + quoted(words[0]) + " (whole microseconds from 0 to 3600000000)");
+        fail("bad frame time " + inQuotes(words[0]) + " (whole microseconds from 0 to 3600000000)");
     }
     std::size_t next = 1;
     if (next < words.size() && words[next][0] != '*') {
@@ -135,7 +144,7 @@ void ReplayReader::readFrameLine(const std::vector<std::string>& words, Replay& 
     if (next < words.size() &&
         (words[next][0] != '*' || !parseNumber(words[next].substr(1), maxRepeat, count) ||
          count == 0 || ++next != words.size())) {
-        fail("bad repeat count " + quoted(words.back()) + " (a * and 1 to 1000000000)");
+        fail("bad repeat count " + inQuotes(words.back()) + " (a * and 1 to 1000000000)");
     }
     replay.addFrames(sf::microseconds(static_cast<sf::Int64>(microseconds)), previousKeys,
                      static_cast<std::int64_t>(count));
@@ -151,12 +160,12 @@ KeySet ReplayReader::readKeys(const std::string& word) const {
     while (std::getline(names, keyName, '+')) {
         const auto key = KeyNames::fromName(keyName);
         if (!key) {
-            fail("unknown key " + quoted(keyName) + " in " + quoted(word));
+            fail("unknown key " + inQuotes(keyName) + " in " + inQuotes(word));
         }
         keys.set(static_cast<std::size_t>(*key));
     }
     if (word.back() == '+') {
-        fail("unknown key \"\" in " + quoted(word));
+        fail("unknown key \"\" in " + inQuotes(word));
     }
     return keys;
 }
@@ -164,7 +173,7 @@ KeySet ReplayReader::readKeys(const std::string& word) const {
 void ReplayReader::expectNothingAfterEnd() {
     while (nextLine()) {
         if (!splitWords(line).empty()) {
-            fail("text after the \"end\" line: " + quoted(line));
+            fail("text after the \"end\" line: " + inQuotes(line));
         }
     }
 }
@@ -175,10 +184,18 @@ bool ReplayReader::nextLine() {
         return false;
     }
     ++lineNumber;
+    lineEnded = !in.eof();
     if (!line.empty() && line.back() == '\r') {
         line.pop_back();
     }
     return true;
+}
+
+std::string ReplayReader::describeCut(const std::string& name, const Replay& replay,
+                                      std::int64_t framesPlayed) {
+    return name + ":" + std::to_string(replay.getCutLine()) +
+           ": the recording is cut short here (no \"end\" line); " + std::to_string(framesPlayed) +
+           " frames played";
 }
 
 void ReplayReader::fail(const std::string& problem) const {

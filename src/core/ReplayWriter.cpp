@@ -22,6 +22,7 @@ std::string describeKeys(const KeySet& keys) {
 ReplayWriter::ReplayWriter(std::ostream& out, std::uint32_t seed)
     : out(out), anyLineWritten(false), frameCount(0), finished(false) {
     out << "cavecrawl-replay " << Replay::formatVersion << "\nseed " << seed << "\n";
+    out.flush();
 }
 
 ReplayWriter::~ReplayWriter() {
@@ -35,15 +36,20 @@ void ReplayWriter::addFrame(sf::Time frameTime, const KeySet& keys) {
     ++frameCount;
     if (pending && pending->frameTime == frameTime && pending->keys == keys) {
         ++pending->count;
-        return;
+    } else {
+        writePendingRun();
+        pending = Replay::Run{frameTime, keys, 1};
     }
-    writePendingRun();
-    pending = Replay::Run{frameTime, keys, 1};
+    sinceFlush += frameTime;
+    if (sinceFlush >= sf::seconds(flushSeconds)) {
+        flush();
+    }
 }
 
 void ReplayWriter::flush() {
     writePendingRun();
     out.flush();
+    sinceFlush = sf::Time::Zero;
 }
 
 void ReplayWriter::finish() {

@@ -25,9 +25,16 @@
 // as on the line before) and, after "*", how many equal frames in a row the
 // line stands for. The closing "end" line counts every frame, so that a cut
 // file is told from a complete one.
+//
+// So that a game killed while it records leaves the frames played so far, the
+// writer flushes the stream once a second of play (the frame times added up),
+// and so may split a run of equal frames over several lines.
 class ReplayWriter {
 public:
-    // Writes the version and seed lines at once.
+    // The most play that may go by between two flushes.
+    static constexpr float flushSeconds = 1.f;
+
+    // Writes and flushes the version and seed lines at once.
     ReplayWriter(std::ostream& out, std::uint32_t seed);
     // Finishes the replay if nobody did.
     virtual ~ReplayWriter();
@@ -35,7 +42,7 @@ public:
     ReplayWriter(const ReplayWriter&) = delete;
     ReplayWriter& operator=(const ReplayWriter&) = delete;
 
-    // Ignored once the replay is finished.
+    // Ignored once the replay is finished. Flushes once a second of play.
     void addFrame(sf::Time frameTime, const KeySet& keys);
     // Puts every frame so far into the stream and flushes it.
     void flush();
@@ -54,4 +61,6 @@ private:
     bool anyLineWritten;
     std::int64_t frameCount;
     bool finished;
+    // The play added since the last flush.
+    sf::Time sinceFlush;
 };

@@ -94,16 +94,18 @@ bool SceneStack::hasVisibleChanges() const {
     return false;
 }
 
-void SceneStack::endFrame() {
+bool SceneStack::endFrame() {
+    bool gameOverShown = false;
     if (!scenes.empty() && scenes.back()->isFinished()) {
         scenes.pop_back();
         noteChange();
-        showGameOver();
+        gameOverShown = showGameOver();
     }
     if (backToMenuRequested) {
         returnToMainMenu();
         backToMenuRequested = false;
     }
+    return gameOverShown;
 }
 
 void SceneStack::setGameOver(bool defeated) {
@@ -127,15 +129,18 @@ void SceneStack::returnToMainMenu() {
     dungeonLevel = 0;
 }
 
-void SceneStack::showGameOver() {
+bool SceneStack::showGameOver() {
     if (!gameOver) {
-        return;
+        return false;
     }
     returnToMainMenu();
     gameOver = false;
-    if (factory != nullptr) {
-        push(factory->createGameOver());
+    if (factory == nullptr) {
+        return false;
     }
+    const std::size_t before = scenes.size();
+    push(factory->createGameOver());
+    return scenes.size() > before;
 }
 
 bool SceneStack::canAscend() const {

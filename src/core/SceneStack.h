@@ -48,8 +48,9 @@ public:
     // or a scene that would be drawn looks different.
     bool hasVisibleChanges() const;
     // Pops the top scene if it is finished (then serves a game over), then
-    // serves a request to go back to the main menu.
-    void endFrame();
+    // serves a request to go back to the main menu. True when the game-over
+    // picture came up.
+    bool endFrame();
 
     void setGameOver(bool defeated);
     // Whether a defeat waits for its game-over picture.
@@ -58,7 +59,8 @@ public:
     // Deletes every scene above the bottom one and every kept level; back to level 0.
     void returnToMainMenu();
     // After a defeat: unwinds to the main menu and shows the game-over scene.
-    void showGameOver();
+    // True when it did.
+    bool showGameOver();
     // Up one level, keeping the level left for a later return; nothing on level 1.
     void ascend();
     // Down one level: resumes a level left earlier, or creates the next one

@@ -68,6 +68,7 @@ TEST(Application, AGameThatCannotStartLeavesNoRecordingBehind) {
                   ". Start the game inside its assets folder or install it.\n")
         << "the folder is named once";
     EXPECT_FALSE(fs::exists(folder / "x.replay"));
+    EXPECT_FALSE(fs::exists(folder / "x.replay.partial"));
     fs::remove_all(folder);
 }
 

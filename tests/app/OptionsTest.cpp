@@ -109,6 +109,9 @@ INSTANTIATE_TEST_SUITE_P(
                        "--seed and --replay do not go together: a replay brings its own seed"},
         BadCommandLine{"RecordOverTheReplay",
                        {"--replay", "a.txt", "--record", "a.txt"},
+                       "--record would overwrite the replay it plays"},
+        BadCommandLine{"RecordOverTheCutReplayItPlays",
+                       {"--replay", "a.txt.partial", "--record", "a.txt"},
                        "--record would overwrite the replay it plays"}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -1,4 +1,5 @@
 #include "core/GameController.h"
+#include "core/GameSignalListener.h"
 #include "enemies/EnemyFactory.h"
 #include "rules/CharacterClass.h"
 #include "rules/Party.h"
@@ -92,6 +93,58 @@ TEST_F(GameControllerBattleTest, DefeatUnwindsToTheMenuAndShowsTheGameOver) {
             EXPECT_EQ(controller().getSceneCount(), 2) << c.name;
             EXPECT_NE(dynamic_cast<RecordingScene*>(controller().getActiveScene()), nullptr)
                 << c.name << ": back on the dungeon";
+        }
+    }
+}
+
+// Writes down each game-over signal with the scene on top as it was heard.
+class GameOverEar : public GameSignalListener {
+public:
+    void onGameSignal(GameSignal signal) override {
+        if (signal == GameSignal::GameOver) {
+            heardOnTop.push_back(GameController::getInstance().getActiveScene());
+        }
+    }
+    std::vector<Scene*> heardOnTop;
+};
+
+// The battle asks whether the party is beaten only as the controller asks it
+// whether it finished, at the end of the frame: the signal must still come,
+// once, with the picture on top.
+TEST_F(GameControllerBattleTest, TheGameOverIsAnnouncedOnceAsItsPictureComes) {
+    struct Case {
+        const char* name;
+        std::vector<bool> formation;
+        // Through the controller's own call instead of a battle's end.
+        bool showDirectly;
+        std::size_t signals;
+    };
+    const Case cases[] = {
+        {"a battle lost", {false, false}, false, 1},
+        {"a battle with one still standing", {false, true}, false, 0},
+        {"a defeat shown directly", {false}, true, 1},
+        {"no defeat shown directly", {true}, true, 0},
+    };
+    for (const Case& c : cases) {
+        controller().returnToMainMenu();
+        controller().pushScene(std::make_unique<RecordingScene>(log, "dungeon"));
+        setParty(c.formation);
+        GameOverEar ear;
+        controller().addSignalListener(&ear);
+        if (c.showDirectly) {
+            controller().checkPartyDefeated();
+            controller().showGameOver();
+        } else {
+            controller().pushScene(std::make_unique<EndingBattle>(&target));
+        }
+        for (int frames = 0; frames < 3; ++frames) {
+            controller().tick();
+        }
+        controller().removeSignalListener(&ear);
+
+        EXPECT_EQ(ear.heardOnTop.size(), c.signals) << c.name;
+        for (Scene* top : ear.heardOnTop) {
+            EXPECT_NE(dynamic_cast<SceneManagerGameOver*>(top), nullptr) << c.name;
         }
     }
 }

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <ostream>
 #include <sstream>
 #include <string>
@@ -74,6 +75,54 @@ TEST(ReplayFormat, FlushKeepsEverythingSoFarAndTheReplayStaysReadable) {
     EXPECT_EQ(ReplayReader::read(written, "flushed.txt").getFrameCount(), 3);
 }
 
+// A stream that keeps what it held at its last flush: what a killed game
+// would have left in the file.
+class FlushedText : public std::stringbuf {
+public:
+    std::string flushed;
+
+protected:
+    int sync() override {
+        flushed = str();
+        return 0;
+    }
+};
+
+struct PlayedFrames {
+    const char* name;
+    sf::Time frameTime;
+    int frames;
+    // What the stream held at its last flush.
+    std::string flushed;
+};
+
+TEST(ReplayFormat, WriterFlushesOnceASecondOfPlay) {
+    const std::string start = "cavecrawl-replay 1\nseed 5\n";
+    const PlayedFrames cases[] = {
+        {"nothing played yet: the header alone", step, 0, start},
+        {"just under a second", step, 59, start},
+        {"a second of frames", step, 60, start + "16667 - *60\n"},
+        {"a second and a half", step, 90, start + "16667 - *60\n"},
+        {"two seconds", step, 120, start + "16667 - *60\n16667 *60\n"},
+        {"a frame longer than a second", sf::seconds(1.5f), 1, start + "1500000 -\n"},
+        {"frames that take no time", sf::Time::Zero, 1000, start},
+    };
+    for (const PlayedFrames& played : cases) {
+        FlushedText buffer;
+        std::ostream out(&buffer);
+        ReplayWriter writer(out, 5u);
+        for (int i = 0; i < played.frames; ++i) {
+            writer.addFrame(played.frameTime, KeySet());
+        }
+        EXPECT_EQ(buffer.flushed, played.flushed) << played.name;
+
+        writer.finish();
+        std::istringstream written(buffer.str());
+        EXPECT_EQ(ReplayReader::read(written, "flushed.txt").getFrameCount(), played.frames)
+            << played.name << ": the split runs read back as the frames played";
+    }
+}
+
 TEST(ReplayFormat, EveryKeyNameReadsBackAsItsKey) {
     for (int code = 0; code < sf::Keyboard::KeyCount; ++code) {
         const auto key = static_cast<sf::Keyboard::Key>(code);
@@ -121,9 +170,10 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenReplay{"BadSeed", "cavecrawl-replay 1\nseed -3\n", "replay.txt:2: expected \"seed"},
         BrokenReplay{"SeedTooLarge", "cavecrawl-replay 1\nseed 4294967296\n",
                      "replay.txt:2: expected \"seed"},
-        BrokenReplay{"CutBeforeTheEnd", header + "16667 - *3\n16667 Down\n",
-                     "replay.txt:5: the replay ends without its \"end\" line after 4 frames"},
-        BrokenReplay{"CutInsideALine", header + "16667 - *3\n166", "replay.txt:5: the replay ends"},
+        BrokenReplay{"DamagedBeforeTheCut", header + "16667 Jump\n166",
+                     "replay.txt:3: unknown key \"Jump\""},
+        BrokenReplay{"EndLineWithoutItsLineEndCountsOtherFrames", header + "16667 *2\nend 3",
+                     "replay.txt:4: the end line counts 3 frames but the replay holds 2"},
         BrokenReplay{"EndCountsOtherFrames", header + "16667 - *3\nend 2\n",
                      "replay.txt:4: the end line counts 2 frames but the replay holds 3"},
         BrokenReplay{"BadEnd", header + "end\n", "replay.txt:3: expected \"end N\""},
@@ -145,6 +195,60 @@ INSTANTIATE_TEST_SUITE_P(
                      "replay.txt:3: expected a frame"},
         BrokenReplay{"BlankLine", header + "\nend 0\n", "replay.txt:3: expected a frame"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A recording stops wherever the game was killed: at a line end, inside a
+// line, or before its first frame.
+struct CutReplay {
+    const char* name;
+    std::string text;
+    std::int64_t frames;
+    // 0: whole.
+    int cutLine;
+};
+
+std::ostream& operator<<(std::ostream& out, const CutReplay& cut) {
+    return out << cut.name;
+}
+
+class ReplayReaderCut : public ::testing::TestWithParam<CutReplay> {};
+
+TEST_P(ReplayReaderCut, KeepsTheWholeLinesAndTellsWhereTheyStop) {
+    std::istringstream text(GetParam().text);
+    const Replay replay = ReplayReader::read(text, "replay.txt");
+    EXPECT_EQ(replay.getFrameCount(), GetParam().frames);
+    EXPECT_EQ(replay.isCut(), GetParam().cutLine != 0);
+    EXPECT_EQ(replay.getCutLine(), GetParam().cutLine);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ReplayReaderCut,
+    ::testing::Values(
+        CutReplay{"AfterWholeLines", header + "16667 - *3\n16667 Down\n", 4, 5},
+        CutReplay{"InsideALine", header + "16667 - *3\n166", 3, 4},
+        // Cut from "*12": it reads, but it cannot be trusted.
+        CutReplay{"InsideALineThatStillReads", header + "16667 - *3\n16667 Up *1", 3, 4},
+        CutReplay{"BeforeTheFirstFrame", header, 0, 3},
+        CutReplay{"WithWindowsLineEnds", "cavecrawl-replay 1\r\nseed 7\r\n16667 Up\r\n", 1, 4},
+        CutReplay{"NotAtAllWhenOnlyTheEndLineEndIsMissing", header + "16667 - *2\nend 2", 2, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ReplayReader, ACutIsDescribedWithTheFileTheLineAndTheFramesPlayed) {
+    std::istringstream text(header + "16667 - *3\n16667 Down\n");
+    const Replay replay = ReplayReader::read(text, "run.replay.partial");
+    EXPECT_EQ(ReplayReader::describeCut("run.replay.partial", replay, 4),
+              "run.replay.partial:5: the recording is cut short here (no \"end\" line); 4 "
+              "frames played");
+}
+
+TEST(ReplayReader, AFolderIsNamedAsOne) {
+    const std::string folder = ::testing::TempDir();
+    try {
+        ReplayReader::readFile(folder);
+        FAIL();
+    } catch (const InvalidArgumentException& error) {
+        EXPECT_EQ(error.what(), folder + ": is a folder, not a replay file");
+    }
+}
 
 TEST(ReplayReader, MissingFileIsNamed) {
     try {

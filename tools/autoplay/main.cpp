@@ -9,6 +9,7 @@
 #include "core/GenericException.h"
 #include "core/NumberText.h"
 #include "core/OffscreenDrawing.h"
+#include "core/RecordingFile.h"
 #include "core/RecordingFrameClock.h"
 #include "core/ReplayWriter.h"
 #include "core/ScriptedKeySource.h"
@@ -21,7 +22,6 @@
 #include <algorithm>
 #include <chrono>
 #include <ctime>
-#include <fstream>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -41,12 +41,13 @@ struct Options {
     int tryOnLevel = 0;
     bool restless = false;
     bool showOptions = false;
+    bool help = false;
 };
 
 const char* const usage =
     "usage: cavecrawl-autoplay [--seed N] [--runs R] [--frames F] [--seconds S]\n"
     "                          [--record FILE] [--menu-frames M] [--try-on-level L]\n"
-    "                          [--restless] [--show-options]\n"
+    "                          [--restless] [--show-options] [--help]\n"
     "  Plays R whole runs (default 1) from the main menu with a fixed frame time of\n"
     "  1/60 s, the first seeded with N (default: the clock), and checks the game's\n"
     "  invariants: no scene on top for ten minutes, no health above its maximum, no\n"
@@ -55,7 +56,8 @@ const char* const usage =
     "  picture, and no minute (3600 frames) on a level without a new cell, a battle\n"
     "  or a menu. At most F frames a run (default 108000, half an hour of play);\n"
     "  with --seconds, play stops (without failing) once S seconds have passed.\n"
-    "  --record writes a replay of the run for cavecrawl --replay (one run only).\n"
+    "  --record writes a replay of the run for cavecrawl --replay (one run only),\n"
+    "  into FILE.partial until the run ends.\n"
     "  --menu-frames M stays M frames on the main menu before each run starts\n"
     "  (default 0), so that a recording shows the menu.\n"
     "  --try-on-level L: on first reaching level L, tries a piece on in the game\n"
@@ -105,6 +107,8 @@ std::optional<Options> parse(int argc, char** argv) {
             options.restless = true;
         } else if (name == "--show-options") {
             options.showOptions = true;
+        } else if (name == "--help" || name == "-h") {
+            options.help = true;
         } else if (i + 1 == argc || !parseValue(name, argv[++i], options)) {
             return std::nullopt;
         }
@@ -153,25 +157,26 @@ struct Tally {
 // A recording stands between the player's keys and clock and the game.
 class Recording {
 public:
-    // False when the file cannot be written.
-    bool open(const Options& options, FixedFrameClock& clock, ScriptedKeySource& keys) {
-        file.open(options.recordFile, std::ios::binary | std::ios::trunc);
-        if (!file) {
-            return false;
-        }
-        writer = std::make_unique<ReplayWriter>(file, static_cast<std::uint32_t>(options.seed));
+    // Throws InvalidArgumentException when the file cannot be written.
+    void open(const Options& options, FixedFrameClock& clock, ScriptedKeySource& keys) {
+        file = std::make_unique<RecordingFile>(options.recordFile, std::cerr);
+        writer = std::make_unique<ReplayWriter>(file->stream(),
+                                                static_cast<std::uint32_t>(options.seed));
         clockAndKeys = std::make_unique<RecordingFrameClock>(
             clock, keys, RecordingFrameClock::keysTheGameReads(), recordedKeys, *writer);
         GameController::getInstance().setKeySource(&recordedKeys);
         GameController::getInstance().setFrameClock(clockAndKeys.get());
-        return true;
     }
 
     bool isOpen() const { return writer != nullptr; }
-    void finish() { writer->finish(); }
+    // False when the recording could not be written whole.
+    bool finish() {
+        writer->finish();
+        return writer->isGood() && file->commit();
+    }
 
 private:
-    std::ofstream file;
+    std::unique_ptr<RecordingFile> file;
     std::unique_ptr<ReplayWriter> writer;
     SnapshotKeySource recordedKeys;
     std::unique_ptr<RecordingFrameClock> clockAndKeys;
@@ -221,6 +226,10 @@ int main(int argc, char** argv) {
         std::cerr << usage;
         return 2;
     }
+    if (options->help) {
+        std::cout << usage;
+        return 0;
+    }
     // Before the first graphics context: see OffscreenDrawing.
     OffscreenDrawing::keepOnCallingThread();
     sf::RenderTexture target;
@@ -236,8 +245,12 @@ int main(int argc, char** argv) {
     controller.setRenderTarget(&target);
     controller.setGame(std::make_unique<CaveCrawlGame>());
     Recording recording;
-    if (!options->recordFile.empty() && !recording.open(*options, clock, keys)) {
-        std::cerr << "cavecrawl-autoplay: cannot write " << options->recordFile << '\n';
+    try {
+        if (!options->recordFile.empty()) {
+            recording.open(*options, clock, keys);
+        }
+    } catch (const GenericException& error) {
+        std::cerr << "cavecrawl-autoplay: " << error.what() << '\n';
         return 1;
     }
 
@@ -248,8 +261,12 @@ int main(int argc, char** argv) {
         std::cerr << "cavecrawl-autoplay: the game stopped: " << error.what() << '\n';
         return 1;
     }
+    if (recording.isOpen() && !recording.finish()) {
+        std::cerr << "cavecrawl-autoplay: " << options->recordFile
+                  << ": could not write the whole recording\n";
+        return 1;
+    }
     if (recording.isOpen()) {
-        recording.finish();
         // What `cavecrawl --headless --replay` of the recording must print.
         std::cout << RunSummary::describe(controller, tally.total.frames) << '\n';
     }

@@ -1,0 +1,113 @@
+#include "core/InvalidArgumentException.h"
+#include "core/RecordingFile.h"
+#include "support/ProcessRun.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A folder for one test, with an older recording in it.
+class RecordingFileTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder = fs::temp_directory_path() /
+                 ("cavecrawl-recording-" + std::to_string(::getpid()) + "-" +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::create_directories(folder);
+        path = folder / "run.replay";
+        std::ofstream(path) << "older\n";
+    }
+
+    void TearDown() override { fs::remove_all(folder); }
+
+    fs::path folder;
+    fs::path path;
+    std::ostringstream report;
+};
+
+TEST_F(RecordingFileTest, WritesBesideTheOlderRecordingUntilCommitted) {
+    auto recording = std::make_unique<RecordingFile>(path, report);
+    EXPECT_EQ(recording->getPartialPath(), folder / "run.replay.partial");
+    recording->stream() << "newer\n" << std::flush;
+
+    EXPECT_EQ(ProcessRun::readFile(path), "older\n");
+    EXPECT_EQ(ProcessRun::readFile(folder / "run.replay.partial"), "newer\n");
+
+    EXPECT_TRUE(recording->commit());
+    EXPECT_EQ(ProcessRun::readFile(path), "newer\n");
+    EXPECT_FALSE(fs::exists(folder / "run.replay.partial"));
+    EXPECT_TRUE(recording->commit()) << "committed once, the answer stays";
+}
+
+TEST_F(RecordingFileTest, ARecordingNeverCommittedStaysInItsPartialFile) {
+    {
+        RecordingFile recording(path, report);
+        recording.stream() << "cut short";
+    }
+    EXPECT_EQ(ProcessRun::readFile(path), "older\n");
+    EXPECT_EQ(ProcessRun::readFile(folder / "run.replay.partial"), "cut short");
+}
+
+// The player may start the game again before sending what a crash left.
+TEST_F(RecordingFileTest, APartialFileLeftByAnEarlierRunIsSetAsideAndNamed) {
+    std::ofstream(folder / "run.replay.partial") << "from a run that was killed\n";
+    std::ofstream(folder / "run.replay.partial.bad") << "from one killed before\n";
+    RecordingFile recording(path, report);
+    recording.stream() << "new\n";
+    EXPECT_TRUE(recording.commit());
+
+    EXPECT_EQ(ProcessRun::readFile(path), "new\n");
+    EXPECT_EQ(ProcessRun::readFile(folder / "run.replay.partial.bad"),
+              "from a run that was killed\n");
+    EXPECT_EQ(report.str(), (folder / "run.replay.partial").string() +
+                                ": the recording of an earlier run that did not finish; set "
+                                "aside as " +
+                                (folder / "run.replay.partial.bad").string() + "\n");
+}
+
+TEST_F(RecordingFileTest, WithoutAnEarlierPartialFileNothingIsSaid) {
+    RecordingFile recording(path, report);
+    EXPECT_TRUE(recording.commit());
+    EXPECT_EQ(report.str(), "");
+    EXPECT_FALSE(fs::exists(folder / "run.replay.partial.bad"));
+}
+
+TEST_F(RecordingFileTest, AFileThatCannotBeMadeSaysWhy) {
+    fs::create_directories(folder / "taken.partial");
+    std::ofstream(folder / "plain-file") << "not a folder\n";
+    struct Case {
+        const char* name;
+        fs::path path;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {"a missing folder", folder / "missing" / "run.replay",
+         ": the folder " + (folder / "missing").string() + " does not exist"},
+        {"a file in a folder's place", folder / "plain-file" / "run.replay",
+         ": " + (folder / "plain-file").string() + " is not a folder"},
+        {"a folder in the recording's place", folder, ": it is a folder"},
+        {"a folder in the partial file's place", folder / "taken",
+         ": " + (folder / "taken.partial").string() + " is a folder"},
+    };
+    for (const Case& c : cases) {
+        try {
+            RecordingFile recording(c.path, report);
+            ADD_FAILURE() << c.name << ": no error";
+        } catch (const InvalidArgumentException& error) {
+            EXPECT_EQ(error.what(), c.path.string() + ": cannot write the recording" + c.reason)
+                << c.name;
+        }
+    }
+}
+
+} // namespace
