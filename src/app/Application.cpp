@@ -2,6 +2,7 @@
 
 #include "app/CaveCrawlGame.h"
 #include "app/DataFolder.h"
+#include "app/DisplayCheck.h"
 #include "app/OffscreenMainMenu.h"
 #include "app/RunSummary.h"
 #include "core/GameController.h"
@@ -23,6 +24,7 @@
 #include <ctime>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -82,6 +84,15 @@ std::unique_ptr<sf::RenderTexture> openOffscreenPicture(GameController& controll
     return texture;
 }
 
+// The command line to suggest when there is no display to draw on.
+std::string commandLineFor(const Options& options) {
+    std::string line = "cavecrawl";
+    line += options.headless ? " --headless" : "";
+    line += options.replayFile.empty() ? "" : " --replay " + options.replayFile;
+    line += options.screenshotFolder.empty() ? "" : " --screenshots " + options.screenshotFolder;
+    return line;
+}
+
 } // namespace
 
 Application::Application() : Application(Options()) {}
@@ -96,6 +107,11 @@ void Application::setFrameLimit(int framesPerSecond) {
 }
 
 int Application::run() {
+    // Before anything else: SFML aborts the process when it finds no display.
+    if (const std::optional<std::string> problem = DisplayCheck::findProblem()) {
+        std::cerr << DisplayCheck::explain(*problem, commandLineFor(options)) << std::endl;
+        return 1;
+    }
     const int inputStatus = prepareInput();
     if (inputStatus != 0) {
         return inputStatus;

@@ -3,6 +3,7 @@
 #include "AutoPlayer.h"
 
 #include "app/CaveCrawlGame.h"
+#include "app/DisplayCheck.h"
 #include "app/RunSummary.h"
 #include "core/FixedFrameClock.h"
 #include "core/GameController.h"
@@ -110,6 +111,15 @@ std::optional<Options> parse(int argc, char** argv) {
     return options;
 }
 
+// This tool's command line as given, under its own name.
+std::string commandLine(int argc, char** argv) {
+    std::string line = "cavecrawl-autoplay";
+    for (int i = 1; i < argc; ++i) {
+        line += std::string(" ") + argv[i];
+    }
+    return line;
+}
+
 std::string describe(const AutoPlayer::Run& run) {
     return "levels " + std::to_string(run.levelsReached) + ", battles won " +
            std::to_string(run.battlesWon) + ", lost " + std::to_string(run.battlesLost) +
@@ -214,6 +224,11 @@ int main(int argc, char** argv) {
     if (!options) {
         std::cerr << usage;
         return 2;
+    }
+    // SFML would abort without a display.
+    if (const std::optional<std::string> problem = DisplayCheck::findProblem()) {
+        std::cerr << DisplayCheck::explain(*problem, commandLine(argc, argv)) << '\n';
+        return 1;
     }
     // Before the first graphics context: see OffscreenDrawing.
     OffscreenDrawing::keepOnCallingThread();
