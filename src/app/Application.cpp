@@ -8,6 +8,7 @@
 #include "core/GameController.h"
 #include "core/GenericException.h"
 #include "core/InvalidArgumentException.h"
+#include "core/LeakCheckPause.h"
 #include "core/Localization.h"
 #include "core/OffscreenDrawing.h"
 #include "scenes/SceneManagerMainMenu.h"
@@ -57,6 +58,7 @@ std::unique_ptr<sf::RenderWindow> openWindow(GameController& controller) {
     const int width = controller.getWidth();
     const int height = controller.getHeight();
     const sf::String title(Localization::getInstance().get("main.window.title"));
+    const LeakCheckPause graphicsStartup;
     auto window = std::make_unique<sf::RenderWindow>(
         sf::VideoMode(static_cast<unsigned>(width), static_cast<unsigned>(height), 32), title,
         sf::Style::Titlebar | sf::Style::Resize | sf::Style::Close);
@@ -76,6 +78,7 @@ std::filesystem::path fromStartingFolder(const std::string& name) {
 }
 
 std::unique_ptr<sf::RenderTexture> openOffscreenPicture(GameController& controller) {
+    const LeakCheckPause graphicsStartup;
     auto texture = std::make_unique<sf::RenderTexture>();
     if (!texture->create(static_cast<unsigned>(controller.getWidth()),
                          static_cast<unsigned>(controller.getHeight()))) {

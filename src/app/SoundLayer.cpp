@@ -1,5 +1,6 @@
 #include "app/SoundLayer.h"
 
+#include "core/LeakCheckPause.h"
 #include "scenes/SceneManagerBattle.h"
 #include "scenes/SceneManagerGameOver.h"
 
@@ -92,6 +93,7 @@ bool SoundLayer::openDevice(std::ostream& report) {
     bool opened = false;
     {
         const QuietAudio quiet;
+        const LeakCheckPause audioStartup;
         sf::SoundBuffer probe;
         const sf::Int16 silence[4] = {0, 0, 0, 0};
         opened = probe.loadFromSamples(silence, 4, 1, probeRate) &&

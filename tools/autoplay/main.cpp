@@ -8,6 +8,7 @@
 #include "core/FixedFrameClock.h"
 #include "core/GameController.h"
 #include "core/GenericException.h"
+#include "core/LeakCheckPause.h"
 #include "core/NumberText.h"
 #include "core/OffscreenDrawing.h"
 #include "core/RecordingFrameClock.h"
@@ -109,6 +110,13 @@ std::optional<Options> parse(int argc, char** argv) {
         return std::nullopt;
     }
     return options;
+}
+
+// The off-screen picture the game draws into; nothing when none can be made.
+std::unique_ptr<sf::RenderTexture> openPicture() {
+    const LeakCheckPause graphicsStartup;
+    auto target = std::make_unique<sf::RenderTexture>();
+    return target->create(640, 480) ? std::move(target) : nullptr;
 }
 
 // This tool's command line as given, under its own name.
@@ -232,8 +240,8 @@ int main(int argc, char** argv) {
     }
     // Before the first graphics context: see OffscreenDrawing.
     OffscreenDrawing::keepOnCallingThread();
-    sf::RenderTexture target;
-    if (!target.create(640, 480)) {
+    const std::unique_ptr<sf::RenderTexture> target = openPicture();
+    if (!target) {
         std::cerr << "cavecrawl-autoplay: no graphics context (run it under a display)\n";
         return 1;
     }
@@ -242,7 +250,7 @@ int main(int argc, char** argv) {
     GameController& controller = GameController::getInstance();
     controller.setKeySource(&keys);
     controller.setFrameClock(&clock);
-    controller.setRenderTarget(&target);
+    controller.setRenderTarget(target.get());
     controller.setGame(std::make_unique<CaveCrawlGame>());
     Recording recording;
     if (!options->recordFile.empty() && !recording.open(*options, clock, keys)) {
@@ -252,7 +260,7 @@ int main(int argc, char** argv) {
 
     Tally tally;
     try {
-        tally = playRuns(*options, keys, target);
+        tally = playRuns(*options, keys, *target);
     } catch (const GenericException& error) {
         std::cerr << "cavecrawl-autoplay: the game stopped: " << error.what() << '\n';
         return 1;
