@@ -2,10 +2,12 @@
 
 #include "app/CaveCrawlGame.h"
 #include "app/DataFolder.h"
+#include "app/DisplayCheck.h"
 #include "app/RunSummary.h"
 #include "core/GameController.h"
 #include "core/GenericException.h"
 #include "core/InvalidArgumentException.h"
+#include "core/LeakCheckPause.h"
 #include "core/Localization.h"
 #include "core/OffscreenDrawing.h"
 #include "core/RecordingFile.h"
@@ -22,6 +24,7 @@
 #include <ctime>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -69,12 +72,22 @@ std::filesystem::path fromStartingFolder(const std::string& name) {
 }
 
 std::unique_ptr<sf::RenderTexture> openOffscreenPicture(GameController& controller) {
+    const LeakCheckPause graphicsStartup;
     auto texture = std::make_unique<sf::RenderTexture>();
     if (!texture->create(static_cast<unsigned>(controller.getWidth()),
                          static_cast<unsigned>(controller.getHeight()))) {
         throw InvalidArgumentException("Could not create the off-screen picture");
     }
     return texture;
+}
+
+// The command line to suggest when there is no display to draw on.
+std::string commandLineFor(const Options& options) {
+    std::string line = "cavecrawl";
+    line += options.headless ? " --headless" : "";
+    line += options.replayFile.empty() ? "" : " --replay " + options.replayFile;
+    line += options.screenshotFolder.empty() ? "" : " --screenshots " + options.screenshotFolder;
+    return line;
 }
 
 } // namespace
@@ -92,6 +105,11 @@ void Application::setFrameLimit(int framesPerSecond) {
 }
 
 int Application::run() {
+    // Before anything else: SFML aborts the process when it finds no display.
+    if (const std::optional<std::string> problem = DisplayCheck::findProblem()) {
+        std::cerr << DisplayCheck::explain(*problem, commandLineFor(options)) << std::endl;
+        return 1;
+    }
     const int inputStatus = prepareInput();
     if (inputStatus != 0) {
         return inputStatus;

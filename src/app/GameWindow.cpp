@@ -2,6 +2,7 @@
 
 #include "app/PictureFit.h"
 #include "core/InvalidArgumentException.h"
+#include "core/LeakCheckPause.h"
 
 #include <SFML/Graphics/Sprite.hpp>
 #include <SFML/Graphics/View.hpp>
@@ -11,6 +12,8 @@
 GameWindow::GameWindow(unsigned width, unsigned height, const sf::String& title, bool fullscreen)
     : title(title), windowedSize(width, height), fullscreen(fullscreen),
       scaling(Settings::Scaling::Crisp), verticalSync(true), framerateLimit(0) {
+    // The graphics stack keeps blocks of its own until the end: see LeakCheckPause.
+    const LeakCheckPause graphicsStartup;
     if (!canvas.create(width, height)) {
         throw InvalidArgumentException("Could not create the game's picture");
     }
@@ -91,6 +94,7 @@ void GameWindow::present() {
 }
 
 void GameWindow::create() {
+    const LeakCheckPause graphicsStartup;
     if (fullscreen) {
         window.create(sf::VideoMode::getDesktopMode(), title, sf::Style::Fullscreen);
     } else {

@@ -1,5 +1,6 @@
 #include "app/SoundLayer.h"
 
+#include "core/LeakCheckPause.h"
 #include "enemies/Enemy.h"
 #include "enemies/EnemyKind.h"
 #include "scenes/SceneManagerBattle.h"
@@ -133,6 +134,7 @@ bool SoundLayer::openDevice(std::ostream& report) {
     bool opened = false;
     {
         const QuietAudio quiet;
+        const LeakCheckPause audioStartup;
         sf::SoundBuffer probe;
         const sf::Int16 silence[4] = {0, 0, 0, 0};
         opened = probe.loadFromSamples(silence, 4, 1, probeRate) &&

@@ -101,6 +101,22 @@ TEST(LevelTool, DrawsTheTileLayersIntoAPicture) {
     EXPECT_EQ(image.getPixel(startX * 32 + 16, startY * 32 + 16), sf::Color(10, 20, 30));
 }
 
+// The picture is put together in memory, with no graphics context, so it can
+// be drawn on a machine without a screen.
+TEST(LevelTool, DrawsItsPictureWithoutADisplay) {
+    const fs::path picture = fs::temp_directory_path() /
+                             ("cavecrawl-level-nodisplay-" + std::to_string(::getpid()) + ".png");
+    const ProcessRun run = ProcessRun::run(
+        "env", {"-u", "DISPLAY", CAVECRAWL_LEVEL_BINARY, "--seed", "7", "--png", picture.string()},
+        fs::current_path());
+
+    ASSERT_TRUE(run.exited) << run.standardError;
+    EXPECT_EQ(run.status, 0) << run.standardError;
+    sf::Image image;
+    EXPECT_TRUE(image.loadFromFile(picture.string()));
+    fs::remove(picture);
+}
+
 TEST(LevelTool, ReportsWhatKeepsItFromALevel) {
     const ProcessRun noSheet =
         runTool({"--seed", "7", "--png", "level.png", "--tiles", "missing.png"});

@@ -1,6 +1,13 @@
+#include "app/DisplayCheck.h"
+#include "core/LeakCheckPause.h"
+
 #include <gtest/gtest.h>
 
+#include <SFML/Window/Context.hpp>
+
 #include <dlfcn.h>
+
+#include <memory>
 
 namespace {
 
@@ -17,10 +24,25 @@ void pinSoftwareRenderer() {
     }
 }
 
+// What the graphics libraries keep from their start until the process ends
+// is allocated here, once, while the leak checker is paused, as the game does
+// it when it opens its window (see LeakCheckPause); the tests' own drawing
+// stays checked. The context returned keeps them started, on the same
+// display, until the tests end. Without a display only the renderer is
+// pinned: SFML would abort, and such a run draws nothing.
+std::unique_ptr<sf::Context> startGraphics() {
+    const LeakCheckPause graphicsStartup;
+    pinSoftwareRenderer();
+    if (DisplayCheck::findProblem()) {
+        return nullptr;
+    }
+    return std::make_unique<sf::Context>();
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
-    pinSoftwareRenderer();
+    const std::unique_ptr<sf::Context> graphics = startGraphics();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

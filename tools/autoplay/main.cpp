@@ -3,10 +3,12 @@
 #include "AutoPlayer.h"
 
 #include "app/CaveCrawlGame.h"
+#include "app/DisplayCheck.h"
 #include "app/RunSummary.h"
 #include "core/FixedFrameClock.h"
 #include "core/GameController.h"
 #include "core/GenericException.h"
+#include "core/LeakCheckPause.h"
 #include "core/NumberText.h"
 #include "core/OffscreenDrawing.h"
 #include "core/RecordingFile.h"
@@ -117,6 +119,22 @@ std::optional<Options> parse(int argc, char** argv) {
         return std::nullopt;
     }
     return options;
+}
+
+// The off-screen picture the game draws into; nothing when none can be made.
+std::unique_ptr<sf::RenderTexture> openPicture() {
+    const LeakCheckPause graphicsStartup;
+    auto target = std::make_unique<sf::RenderTexture>();
+    return target->create(640, 480) ? std::move(target) : nullptr;
+}
+
+// This tool's command line as given, under its own name.
+std::string commandLine(int argc, char** argv) {
+    std::string line = "cavecrawl-autoplay";
+    for (int i = 1; i < argc; ++i) {
+        line += std::string(" ") + argv[i];
+    }
+    return line;
 }
 
 std::string describe(const AutoPlayer::Run& run) {
@@ -230,10 +248,15 @@ int main(int argc, char** argv) {
         std::cout << usage;
         return 0;
     }
+    // SFML would abort without a display.
+    if (const std::optional<std::string> problem = DisplayCheck::findProblem()) {
+        std::cerr << DisplayCheck::explain(*problem, commandLine(argc, argv)) << '\n';
+        return 1;
+    }
     // Before the first graphics context: see OffscreenDrawing.
     OffscreenDrawing::keepOnCallingThread();
-    sf::RenderTexture target;
-    if (!target.create(640, 480)) {
+    const std::unique_ptr<sf::RenderTexture> target = openPicture();
+    if (!target) {
         std::cerr << "cavecrawl-autoplay: no graphics context (run it under a display)\n";
         return 1;
     }
@@ -242,7 +265,7 @@ int main(int argc, char** argv) {
     GameController& controller = GameController::getInstance();
     controller.setKeySource(&keys);
     controller.setFrameClock(&clock);
-    controller.setRenderTarget(&target);
+    controller.setRenderTarget(target.get());
     controller.setGame(std::make_unique<CaveCrawlGame>());
     Recording recording;
     try {
@@ -256,7 +279,7 @@ int main(int argc, char** argv) {
 
     Tally tally;
     try {
-        tally = playRuns(*options, keys, target);
+        tally = playRuns(*options, keys, *target);
     } catch (const GenericException& error) {
         std::cerr << "cavecrawl-autoplay: the game stopped: " << error.what() << '\n';
         return 1;
