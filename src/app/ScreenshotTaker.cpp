@@ -13,6 +13,7 @@
 #include "scenes/SceneManagerGameOver.h"
 #include "scenes/SceneManagerMainMenu.h"
 #include "scenes/SceneManagerMessage.h"
+#include "scenes/SceneManagerOptions.h"
 
 #include <SFML/Graphics/Image.hpp>
 #include <SFML/Graphics/RenderTexture.hpp>
@@ -40,6 +41,10 @@ template <typename Kind> Kind* as(Scene* scene) {
 
 bool showsMainMenu(Scene* top) {
     return as<SceneManagerMainMenu>(top) != nullptr;
+}
+
+bool showsOptions(Scene* top) {
+    return as<SceneManagerOptions>(top) != nullptr;
 }
 
 bool showsPartyInTheCave(Scene* top) {
@@ -108,6 +113,7 @@ struct Screen {
 
 const Screen screens[] = {
     {"main-menu", showsMainMenu, 1},
+    {"options", showsOptions, 1},
     {"dungeon", showsPartyInTheCave, 1},
     {"chest", showsChestMessage, 1},
     {"battle-fireball", showsFireball, fireballFrames},

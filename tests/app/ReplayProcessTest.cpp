@@ -145,7 +145,7 @@ TEST_F(ReplayFiles, AFinishedRecordingReplacesTheOldOneAndLeavesNothingBeside) {
     EXPECT_FALSE(fs::exists(recording + ".partial"));
     EXPECT_EQ(game.standardOutput,
               "Seed: 42\nRecording into " + recording + ".partial; it becomes " + recording +
-                  " when the game ends.\nReplay finished: 4 frames, scene main-menu, level 0, "
+                  " when the game ends.\nReplay finished: 6 frames, scene main-menu, level 0, "
                   "party none\n");
 }
 

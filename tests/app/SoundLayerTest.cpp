@@ -103,7 +103,8 @@ TEST_F(SoundLayerTest, ManySoundsAtOnceNeverTakeMoreThanThePoolNorReachFullScale
             nextFrame();
         }
         // Each frame's last effect was heard, at half its level at least.
-        EXPECT_TRUE(layer->isPlaying(SoundLayer::GameOver)) << "volume " << volume;
+        const auto last = static_cast<SoundLayer::Effect>(SoundLayer::EffectCount - 1);
+        EXPECT_TRUE(layer->isPlaying(last)) << "volume " << volume;
     }
 }
 
