@@ -169,6 +169,16 @@ void GameController::setQuitHandler(std::function<void()> handler) {
     quitHandler = std::move(handler);
 }
 
+void GameController::recordRun(const RunRecord& record) {
+    if (runEnded) {
+        runEnded(record);
+    }
+}
+
+void GameController::setRunEndedHandler(std::function<void(const RunRecord&)> handler) {
+    runEnded = std::move(handler);
+}
+
 void GameController::pushScene(std::unique_ptr<Scene> scene) {
     scenes.push(std::move(scene));
 }

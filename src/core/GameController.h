@@ -6,6 +6,7 @@
 #include "core/KeyLatch.h"
 #include "core/KeySource.h"
 #include "core/MemorySettingsStore.h"
+#include "core/RunRecord.h"
 #include "core/SceneStack.h"
 #include "core/SfmlFrameClock.h"
 
@@ -102,6 +103,12 @@ public:
     // An empty function removes it.
     void setQuitHandler(std::function<void()> handler);
 
+    // Hands an ended run (won, lost or left) to the run-ended handler, which
+    // keeps it among the records; without a handler nothing is kept.
+    void recordRun(const RunRecord& record);
+    // An empty function removes it.
+    void setRunEndedHandler(std::function<void(const RunRecord&)> handler);
+
     // Makes the scene the active one.
     void pushScene(std::unique_ptr<Scene> scene);
     // One frame: frame time, latch release, update, draw, pop, unwinding
@@ -168,6 +175,7 @@ private:
     MemorySettingsStore ownSettings;
     SettingsStore* settingsStore;
     std::function<void()> quitHandler;
+    std::function<void(const RunRecord&)> runEnded;
     bool capturingKeys;
     bool redrawAlways;
     bool redrawRequested;
