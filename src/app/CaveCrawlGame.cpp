@@ -8,8 +8,11 @@
 #include "scenes/SceneManagerDungeon.h"
 #include "scenes/SceneManagerGameOver.h"
 #include "scenes/SceneManagerMessage.h"
+#include "scenes/SceneManagerRunSummary.h"
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 CaveCrawlGame::CaveCrawlGame() = default;
 
@@ -56,11 +59,30 @@ std::unique_ptr<Scene> CaveCrawlGame::createGameOver() {
                                                   controller.getWidth(), controller.getHeight());
 }
 
-std::unique_ptr<Scene> CaveCrawlGame::createDungeonLevel(int mapWidth, int mapHeight, int seed) {
+std::unique_ptr<Scene> CaveCrawlGame::createVictory() {
+    GameController& controller = GameController::getInstance();
+    return std::make_unique<SceneManagerGameOver>(controller.getRenderTarget(),
+                                                  controller.getWidth(), controller.getHeight(),
+                                                  TextureId::Victory);
+}
+
+std::unique_ptr<Scene> CaveCrawlGame::createRunSummary() {
+    GameController& controller = GameController::getInstance();
+    std::optional<RunRecord> ended = controller.getRunStory().takeEnded();
+    if (!ended) {
+        return nullptr;
+    }
+    return std::make_unique<SceneManagerRunSummary>(controller.getRenderTarget(),
+                                                    controller.getWidth(), controller.getHeight(),
+                                                    std::move(*ended));
+}
+
+std::unique_ptr<Scene> CaveCrawlGame::createDungeonLevel(int mapWidth, int mapHeight, int seed,
+                                                         int dungeonLevel) {
     GameController& controller = GameController::getInstance();
     return std::make_unique<SceneManagerDungeon>(controller.getRenderTarget(),
                                                  controller.getWidth(), controller.getHeight(),
-                                                 mapWidth, mapHeight, seed);
+                                                 mapWidth, mapHeight, seed, dungeonLevel);
 }
 
 std::unique_ptr<Scene> CaveCrawlGame::createMessage(const std::string& text) {

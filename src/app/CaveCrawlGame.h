@@ -20,7 +20,10 @@ public:
 
     std::unique_ptr<Scene> createBattle(const std::vector<Entity*>& enemies) override;
     std::unique_ptr<Scene> createGameOver() override;
-    std::unique_ptr<Scene> createDungeonLevel(int mapWidth, int mapHeight, int seed) override;
+    std::unique_ptr<Scene> createVictory() override;
+    std::unique_ptr<Scene> createRunSummary() override;
+    std::unique_ptr<Scene> createDungeonLevel(int mapWidth, int mapHeight, int seed,
+                                              int dungeonLevel) override;
     std::unique_ptr<Scene> createMessage(const std::string& text) override;
 
     // Hears the events of every battle made from now on (not owned; null

@@ -339,6 +339,9 @@ void SoundLayer::onGameSignal(GameSignal signal) {
     case GameSignal::GameOver:
         play(GameOver);
         break;
+    case GameSignal::RunWon:
+        play(Victory);
+        break;
     }
 }
 

@@ -22,6 +22,6 @@ int DungeonConfiguration::getSeed(int level) const {
 }
 
 std::unique_ptr<Scene> DungeonConfiguration::createLevel(int level) const {
-    return GameController::getInstance().getSceneFactory().createDungeonLevel(mapWidth, mapHeight,
-                                                                              getSeed(level));
+    return GameController::getInstance().getSceneFactory().createDungeonLevel(
+        mapWidth, mapHeight, getSeed(level), level);
 }

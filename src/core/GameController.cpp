@@ -185,6 +185,7 @@ void GameController::pushScene(std::unique_ptr<Scene> scene) {
 
 void GameController::tick() {
     frameTime = clock->restart();
+    runStory.addPlayTime(getFrameTime());
     keyLatch.release();
     const std::uint64_t changesBefore = scenes.getChangeCount();
     scenes.update();
@@ -199,8 +200,8 @@ void GameController::tick() {
     }
     // The battle asks for the game over only as it is asked whether it
     // finished, inside endFrame: whether the picture came is known after it.
-    if (scenes.endFrame()) {
-        announce(GameSignal::GameOver);
+    if (const std::optional<GameSignal> shown = scenes.endFrame()) {
+        announce(*shown);
     }
     if (scenes.getChangeCount() != changesBefore) {
         // A screen that just opened, or came back, acts on no key held from
@@ -280,6 +281,15 @@ void GameController::ascendLevel() {
 
 void GameController::descendLevel() {
     scenes.descend(dungeonConfiguration.get());
+    runStory.reachLevel(getDungeonLevel());
+}
+
+void GameController::leaveCaves() {
+    scenes.requestVictory();
+}
+
+RunStory& GameController::getRunStory() {
+    return runStory;
 }
 
 bool GameController::canTakeStairs(bool down) const {

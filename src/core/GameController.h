@@ -7,6 +7,7 @@
 #include "core/KeySource.h"
 #include "core/MemorySettingsStore.h"
 #include "core/RunRecord.h"
+#include "core/RunStory.h"
 #include "core/SceneStack.h"
 #include "core/SfmlFrameClock.h"
 
@@ -103,6 +104,8 @@ public:
     // An empty function removes it.
     void setQuitHandler(std::function<void()> handler);
 
+    // The run being played: its time, depth, battles and, once ended, its record.
+    RunStory& getRunStory();
     // Hands an ended run (won, lost or left) to the run-ended handler, which
     // keeps it among the records; without a handler nothing is kept.
     void recordRun(const RunRecord& record);
@@ -151,6 +154,9 @@ public:
     void showGameOver();
     void ascendLevel();
     void descendLevel();
+    // The party leaves the caves and wins the run: at the end of the frame
+    // the victory picture replaces the run's scenes.
+    void leaveCaves();
     // Whether stairs from the current level lead anywhere: up from any level
     // below the first; down while a deeper level was left or can be made.
     bool canTakeStairs(bool down) const;
@@ -176,6 +182,7 @@ private:
     SettingsStore* settingsStore;
     std::function<void()> quitHandler;
     std::function<void(const RunRecord&)> runEnded;
+    RunStory runStory;
     bool capturingKeys;
     bool redrawAlways;
     bool redrawRequested;

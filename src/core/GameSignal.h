@@ -17,5 +17,7 @@ enum class GameSignal {
     // A battle was pushed.
     BattleBegan,
     // The game-over picture was pushed.
-    GameOver
+    GameOver,
+    // The party left the caves: the victory picture was pushed.
+    RunWon
 };

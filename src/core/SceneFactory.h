@@ -15,9 +15,16 @@ public:
 
     // A battle that takes over the enemies, in order.
     virtual std::unique_ptr<Scene> createBattle(const std::vector<Entity*>& enemies) = 0;
-    virtual std::unique_ptr<Scene> createGameOver() = 0;
-    // A dungeon level of mapWidth by mapHeight cells generated from the seed.
-    virtual std::unique_ptr<Scene> createDungeonLevel(int mapWidth, int mapHeight, int seed) = 0;
+    virtual std::unique_ptr<Scene> createGameOver();
+    // The picture of a won run; none by default.
+    virtual std::unique_ptr<Scene> createVictory();
+    // The summary of the run that just ended, shown once its picture closes;
+    // none when no run ended (or by default).
+    virtual std::unique_ptr<Scene> createRunSummary();
+    // Dungeon level dungeonLevel, of mapWidth by mapHeight cells generated
+    // from the seed.
+    virtual std::unique_ptr<Scene> createDungeonLevel(int mapWidth, int mapHeight, int seed,
+                                                      int dungeonLevel) = 0;
     // One line of text over the scene below, until Confirm or Cancel.
     virtual std::unique_ptr<Scene> createMessage(const std::string& text) = 0;
 };

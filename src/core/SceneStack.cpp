@@ -94,18 +94,41 @@ bool SceneStack::hasVisibleChanges() const {
     return false;
 }
 
-bool SceneStack::endFrame() {
-    bool gameOverShown = false;
+std::optional<GameSignal> SceneStack::endFrame() {
+    std::optional<GameSignal> shown;
     if (!scenes.empty() && scenes.back()->isFinished()) {
         scenes.pop_back();
         noteChange();
-        gameOverShown = showGameOver();
+        if (showGameOver()) {
+            shown = GameSignal::GameOver;
+        }
+    }
+    if (victoryRequested) {
+        victoryRequested = false;
+        backToMenuRequested = false;
+        if (factory != nullptr && showEnding(factory->createVictory())) {
+            shown = GameSignal::RunWon;
+        }
     }
     if (backToMenuRequested) {
         returnToMainMenu();
         backToMenuRequested = false;
     }
-    return gameOverShown;
+    return shown;
+}
+
+void SceneStack::requestVictory() {
+    victoryRequested = true;
+}
+
+bool SceneStack::showEnding(std::unique_ptr<Scene> picture) {
+    returnToMainMenu();
+    if (!picture) {
+        return false;
+    }
+    push(factory->createRunSummary());
+    push(std::move(picture));
+    return true;
 }
 
 void SceneStack::setGameOver(bool defeated) {
@@ -133,14 +156,12 @@ bool SceneStack::showGameOver() {
     if (!gameOver) {
         return false;
     }
-    returnToMainMenu();
     gameOver = false;
     if (factory == nullptr) {
+        returnToMainMenu();
         return false;
     }
-    const std::size_t before = scenes.size();
-    push(factory->createGameOver());
-    return scenes.size() > before;
+    return showEnding(factory->createGameOver());
 }
 
 bool SceneStack::canAscend() const {

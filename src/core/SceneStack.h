@@ -1,9 +1,12 @@
 #pragma once
 
+#include "core/GameSignal.h"
+
 #include <SFML/Graphics/RenderTarget.hpp>
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class DungeonConfiguration;
@@ -47,10 +50,10 @@ public:
     // Whether the next draw would differ from the last: the stack changed,
     // or a scene that would be drawn looks different.
     bool hasVisibleChanges() const;
-    // Pops the top scene if it is finished (then serves a game over), then
-    // serves a request to go back to the main menu. True when the game-over
-    // picture came up.
-    bool endFrame();
+    // Pops the top scene if it is finished (then serves a game over), serves
+    // a won run, then a request to go back to the main menu. The signal of
+    // the picture that came up, if one did.
+    std::optional<GameSignal> endFrame();
 
     void setGameOver(bool defeated);
     // Whether a defeat waits for its game-over picture.
@@ -58,9 +61,13 @@ public:
     void requestMainMenu();
     // Deletes every scene above the bottom one and every kept level; back to level 0.
     void returnToMainMenu();
-    // After a defeat: unwinds to the main menu and shows the game-over scene.
-    // True when it did.
+    // After a defeat: unwinds to the main menu and shows the game-over scene,
+    // with the ended run's summary under it when the factory makes one. True
+    // when the picture came.
     bool showGameOver();
+    // The party left the caves: at the end of the frame, the victory picture
+    // (over the run's summary) replaces every scene above the main menu.
+    void requestVictory();
     // Up one level, keeping the level left for a later return; nothing on level 1.
     void ascend();
     // Down one level: resumes a level left earlier, or creates the next one
@@ -74,11 +81,15 @@ private:
     // The index of the lowest scene a frame shows.
     std::size_t firstVisible() const;
     void noteChange();
+    // Unwinds to the main menu and pushes the ending's picture over the run's
+    // summary. True when the picture came.
+    bool showEnding(std::unique_ptr<Scene> picture);
 
     std::vector<std::unique_ptr<Scene>> scenes;
     std::vector<std::unique_ptr<Scene>> levelsBelow;
     int dungeonLevel;
     bool gameOver;
+    bool victoryRequested = false;
     bool backToMenuRequested;
     // A scene came, went or moved since the last draw.
     bool stackChanged;

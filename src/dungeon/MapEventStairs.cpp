@@ -2,6 +2,8 @@
 
 #include "core/GameController.h"
 
+#include <utility>
+
 MapEventStairs::MapEventStairs(bool goesDown, int x, int y)
     : MapEventTile(true, x, y, true), goesDown(goesDown) {}
 
@@ -12,11 +14,27 @@ bool MapEventStairs::checkTrigger(const sf::FloatRect& partyBounds, int facing, 
 }
 
 bool MapEventStairs::leadsNowhere() const {
-    return !GameController::getInstance().canTakeStairs(goesDown);
+    return !GameController::getInstance().canTakeStairs(goesDown) && !isWayOutOpen();
+}
+
+void MapEventStairs::setWayOut(std::function<bool()> isOpen, std::function<void()> leaveCaves) {
+    wayOut = std::move(isOpen);
+    leave = std::move(leaveCaves);
+}
+
+bool MapEventStairs::isWayOutOpen() const {
+    return goesDown && wayOut && wayOut() && !GameController::getInstance().canTakeStairs(true);
 }
 
 void MapEventStairs::trigger() {
     GameController& controller = GameController::getInstance();
+    if (isWayOutOpen()) {
+        controller.announce(GameSignal::StairsTaken);
+        if (leave) {
+            leave();
+        }
+        return;
+    }
     const int levelBefore = controller.getDungeonLevel();
     if (goesDown) {
         controller.descendLevel();

@@ -1,6 +1,8 @@
 #include "scenes/SceneManagerBattle.h"
 
 #include "core/GameController.h"
+#include "enemies/Enemy.h"
+#include "enemies/EnemyKind.h"
 #include "core/KeyAction.h"
 #include "core/Localization.h"
 #include "core/TextureId.h"
@@ -18,6 +20,7 @@
 #include "scenes/HealthBarNode.h"
 #include "scenes/NoteBox.h"
 #include "scenes/SkillMenuNode.h"
+#include "scenes/RunEnding.h"
 #include "scenes/VictorySummary.h"
 
 #include <SFML/Graphics/ConvexShape.hpp>
@@ -333,14 +336,25 @@ bool SceneManagerBattle::isFinished() {
     case BattleModel::Outcome::Undecided:
         return false;
     case BattleModel::Outcome::Victory:
+        GameController::getInstance().getRunStory().noteBattleWon(felledTypes());
         break;
     case BattleModel::Outcome::Defeat:
         std::cout << "Game Over!" << std::endl;
         GameController::getInstance().checkPartyDefeated();
+        RunEnding::lost(getEnemies());
         break;
     }
     ended = true;
     return true;
+}
+
+std::vector<int> SceneManagerBattle::felledTypes() const {
+    std::vector<int> types;
+    for (Entity* entity : getEnemies()) {
+        const auto* enemy = dynamic_cast<const Enemy*>(entity);
+        types.push_back(enemy != nullptr ? enemy->getType() : EnemyKind::Bat);
+    }
+    return types;
 }
 
 void SceneManagerBattle::onBattleEvent(const BattleEvent& event) {

@@ -97,6 +97,8 @@ protected:
     void onUpdate() override;
 
 private:
+    // The types of every enemy of the battle, for the run's story of a victory.
+    std::vector<int> felledTypes() const;
     enum class SummaryState { NotShown, Open, Closed };
 
     const std::vector<PartyMember*>& getFormation() const;

@@ -3,13 +3,20 @@
 #include "core/DungeonConfiguration.h"
 #include "core/GenericException.h"
 #include "core/GameController.h"
+#include "core/KeyNames.h"
+#include "core/SceneFactory.h"
+#include "core/SettingsStore.h"
 #include "core/Localization.h"
 #include "core/Random.h"
 #include "core/TextureList.h"
 #include "core/TextureId.h"
 #include "dungeon/MapEventChest.h"
 #include "dungeon/MapEventEnemy.h"
+#include "dungeon/MapEventGuardian.h"
 #include "dungeon/MapEventStairs.h"
+#include "rules/Item.h"
+#include "rules/Party.h"
+#include "rules/PartyMember.h"
 #include "rules/Truncate.h"
 #include "scenegraph/AnimatedNode.h"
 #include "scenegraph/DrawableNode.h"
@@ -17,10 +24,12 @@
 #include "scenes/LevelBanner.h"
 #include "scenes/PartyLight.h"
 #include "scenes/PartyMarker.h"
+#include "scenes/RunEnding.h"
 
 #include <SFML/Graphics/RectangleShape.hpp>
 #include <SFML/Graphics/Sprite.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 #include <iostream>
@@ -36,9 +45,9 @@ const float figureLift = 14.f;
 const int enemyCellDraws = 256;
 const int noRoom = -1;
 
-// What the last level says of itself. Its stairs lead no deeper and there is
-// no way out of the cave yet, so it is the deepest cave.
-const char* const lastLevelNote = "dungeon.level.deepest";
+// What the last level says of itself: its stairs lead out of the caves, past
+// the guardian that stands by them.
+const char* const lastLevelNote = "dungeon.level.last";
 
 // The level's name beside the party's bars, at the right end of their row.
 const unsigned labelSize = 14;
@@ -73,11 +82,13 @@ template <typename Action> void reportingFailures(Action action) {
 } // namespace
 
 SceneManagerDungeon::SceneManagerDungeon(sf::RenderTarget* target, int width, int height,
-                                         int mapWidth, int mapHeight, int seed)
+                                         int mapWidth, int mapHeight, int seed, int dungeonLevel)
     : SceneManagerMoveable(target, width, height, cellCount(mapWidth), cellCount(mapHeight)),
-      seed(seed), spawnTimer(0.f), wandererLimit(maxWanderers), tileMaps(), tileNodes(),
-      groundLayer(nullptr), figuresLayer(nullptr), topLayer(nullptr), partyFigure(nullptr),
-      banner(nullptr), levelLabelShape(nullptr), levelLabelBox(nullptr), levelLabel(nullptr) {
+      seed(seed), dungeonLevel(std::clamp(dungeonLevel, 1, EnemyKind::maxDungeonLevel)),
+      guardianPlaced(false), bagTold(false), spawnTimer(0.f), wandererLimit(maxWanderers),
+      tileMaps(), tileNodes(), groundLayer(nullptr), figuresLayer(nullptr), topLayer(nullptr),
+      partyFigure(nullptr), banner(nullptr), levelLabelShape(nullptr), levelLabelBox(nullptr),
+      levelLabel(nullptr) {
     reportingFailures([&] { buildLevel(mapWidth, mapHeight); });
 }
 
@@ -99,8 +110,15 @@ void SceneManagerDungeon::buildLevel(int mapWidth, int mapHeight) {
     placeOnCell(getPartyNode(), map.startX, map.startY);
     cameraFollow();
     addEvent(std::make_unique<MapEventStairs>(false, map.startX, map.startY));
-    addEvent(std::make_unique<MapEventStairs>(true, map.endX, map.endY));
+    auto down = std::make_unique<MapEventStairs>(true, map.endX, map.endY);
+    if (isLastLevel()) {
+        openWayOut(*down);
+    }
+    addEvent(std::move(down));
     spawnChest();
+    if (isLastLevel()) {
+        placeGuardian();
+    }
     for (unsigned layer = 0; layer < tileMaps.size(); ++layer) {
         LevelBuilder::loadTileMap(map, *tileMaps[layer], layer);
     }
@@ -198,12 +216,65 @@ void SceneManagerDungeon::showParty(AnimatedNode* figure) {
 }
 
 AnimatedNode* SceneManagerDungeon::addFigure(int textureId) {
-    const Texture* texture = TextureList::getTexture(textureId);
-    sf::Sprite sprite(*texture, figureFrame);
+    return addFigure({textureId, figureFrame, feetBox, sf::Vector2f(0.f, -figureLift)});
+}
+
+AnimatedNode* SceneManagerDungeon::addFigure(const EnemyKind::MapFigure& shape) {
+    const Texture* texture = TextureList::getTexture(shape.texture);
+    sf::Sprite sprite(*texture, shape.frame);
     auto* figure =
         figuresLayer->addChild(std::make_unique<AnimatedNode>(sprite, texture->getFrameCount()));
-    figure->setBoundingBox(feetBox);
+    figure->setBoundingBox(shape.feet);
     return figure;
+}
+
+bool SceneManagerDungeon::isLastLevel() const {
+    const DungeonConfiguration* dungeon = GameController::getInstance().getDungeonConfiguration();
+    return dungeon != nullptr && dungeonLevel == dungeon->getLevelCount();
+}
+
+// Beside the down stairs; it draws nothing from the random sequence.
+void SceneManagerDungeon::placeGuardian() {
+    const std::optional<MapEventGuardian::Cell> cell = MapEventGuardian::chooseCell(getMap());
+    if (!cell) {
+        return;
+    }
+    const Encounter guardian = Encounter::guardian();
+    const EnemyKind::MapFigure& shape = guardian.getMapFigure();
+    Node* figure = addFigure(shape);
+    figure->translate(cellPixels(cell->first) + shape.offsetInCell.x,
+                      cellPixels(cell->second) + shape.offsetInCell.y);
+    addEvent(std::make_unique<MapEventGuardian>(figure, guardian));
+    guardianPlaced = true;
+}
+
+void SceneManagerDungeon::openWayOut(MapEventStairs& stairs) {
+    stairs.setWayOut([this] { return isWayOutOpen(); }, [this] { leaveCaves(); });
+}
+
+void SceneManagerDungeon::leaveCaves() {
+    RunEnding::won();
+    GameController::getInstance().leaveCaves();
+}
+
+bool SceneManagerDungeon::isGuardianStanding() const {
+    for (const auto& event : getEvents()) {
+        const auto* guardian = dynamic_cast<const MapEventGuardian*>(event.get());
+        if (guardian != nullptr && guardian->getNode() != nullptr) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The guardian's battle ends in a game over unless it fell: back on the map,
+// a guardian that is gone has fallen.
+bool SceneManagerDungeon::isWayOutOpen() const {
+    return isLastLevel() && !isGuardianStanding();
+}
+
+int SceneManagerDungeon::getDungeonLevel() const {
+    return dungeonLevel;
 }
 
 void SceneManagerDungeon::placeOnCell(Node* figure, int x, int y) {
@@ -235,7 +306,9 @@ bool SceneManagerDungeon::isPartyFacingLeft() const {
 int SceneManagerDungeon::countWanderers() const {
     int count = 0;
     for (const auto& event : getEvents()) {
-        count += dynamic_cast<const MapEventEnemy*>(event.get()) != nullptr ? 1 : 0;
+        const bool wanders = dynamic_cast<const MapEventEnemy*>(event.get()) != nullptr &&
+                             dynamic_cast<const MapEventGuardian*>(event.get()) == nullptr;
+        count += wanders ? 1 : 0;
     }
     return count;
 }
@@ -251,8 +324,50 @@ void SceneManagerDungeon::watchWanderers() {
     // Those in view as the party arrives were there before it.
     if (wanderersInView && inView > *wanderersInView) {
         GameController::getInstance().announce(GameSignal::WandererAppeared);
+        tellOfTheBag();
     }
     wanderersInView = inView;
+}
+
+void SceneManagerDungeon::tellOfTheBag() {
+    GameController& controller = GameController::getInstance();
+    Party* party = controller.getParty();
+    if (bagTold || dungeonLevel != 1 || party == nullptr || party->getInventory().empty()) {
+        return;
+    }
+    for (PartyMember* member : party->getFormation()) {
+        for (int slot = 0; slot < PartyMember::slotCount; ++slot) {
+            if (member->getEquipment(slot) != nullptr) {
+                return;
+            }
+        }
+    }
+    bagTold = true;
+    const Localization& texts = Localization::getInstance();
+    // Pieces alike are separate objects in the bag: counted by name.
+    std::vector<std::pair<std::string, int>> pieces;
+    for (const auto& [count, item] : party->getInventory()) {
+        const std::string name = texts.get(item->getName());
+        auto known = std::find_if(pieces.begin(), pieces.end(),
+                                  [&name](const auto& piece) { return piece.first == name; });
+        if (known == pieces.end()) {
+            pieces.emplace_back(name, count);
+        } else {
+            known->second += count;
+        }
+    }
+    std::string list;
+    for (const auto& [name, count] : pieces) {
+        list += (list.empty() ? "" : ", ") +
+                (count == 1 ? texts.getFormatted("bag.one", std::vector<std::string>{name})
+                            : texts.getFormatted("bag.many", std::vector<std::string>{
+                                                                 std::to_string(count), name}));
+    }
+    const KeyBindings& keys = controller.getSettingsStore().getSettings().keys;
+    const std::string menuKey = KeyNames::toName(keys.getKeys(KeyBindings::Cancel).front());
+    controller.pushScene(controller.getSceneFactory().createMessage(
+        texts.getFormatted("bag.hint", std::vector<std::string>{list}) + "\n" +
+        texts.getFormatted("bag.how", std::vector<std::string>{menuKey})));
 }
 
 void SceneManagerDungeon::spawnChest() {
@@ -279,9 +394,13 @@ void SceneManagerDungeon::spawnEnemy() {
     const bool room = countWanderers() < wandererLimit;
     if (const std::optional<MapRoom::Cell> cell = room ? chooseEnemyCell() : std::nullopt) {
         std::cout << "Spawn Enemy" << std::endl;
-        Node* figure = addFigure(TextureId::MapEnemy);
-        placeOnCell(figure, cell->first, cell->second);
-        addEvent(std::make_unique<MapEventEnemy>(&getMap(), figure, enemySpeed));
+        Encounter encounter = Encounter::draw(dungeonLevel);
+        const EnemyKind::MapFigure& shape = encounter.getMapFigure();
+        Node* figure = addFigure(shape);
+        figure->translate(cellPixels(cell->first) + shape.offsetInCell.x,
+                          cellPixels(cell->second) + shape.offsetInCell.y);
+        addEvent(
+            std::make_unique<MapEventEnemy>(&getMap(), figure, enemySpeed, std::move(encounter)));
     }
     restartSpawnTimer();
 }

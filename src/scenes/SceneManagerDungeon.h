@@ -2,6 +2,7 @@
 
 #include "dungeon/LevelBuilder.h"
 #include "dungeon/TileMap.h"
+#include "enemies/EnemyKind.h"
 #include "scenes/SceneManagerMoveable.h"
 
 #include <array>
@@ -12,6 +13,7 @@
 class AnimatedNode;
 class DrawableNode;
 class LevelBanner;
+class MapEventStairs;
 class TextNode;
 
 namespace sf {
@@ -36,8 +38,11 @@ public:
 
     // Throws GenericException when the level cannot be built or its pictures
     // cannot be loaded.
+    // The dungeon level decides the wanderers it brings and, on the last
+    // level of the run's dungeon, the guardian by the down stairs and the
+    // way out behind it.
     SceneManagerDungeon(sf::RenderTarget* target, int width, int height, int mapWidth,
-                        int mapHeight, int seed);
+                        int mapHeight, int seed, int dungeonLevel = 1);
     virtual ~SceneManagerDungeon();
 
     // Shows the level's name in the banner and beside the bars.
@@ -54,6 +59,14 @@ public:
     // Beside the party's bars; empty before the party arrived.
     TextNode* getLevelLabel() const;
     int countWanderers() const;
+    // The level the scene was made as.
+    int getDungeonLevel() const;
+    // Whether the guardian still stands by the down stairs (only on the
+    // last level, while it has not been fought).
+    bool isGuardianStanding() const;
+    // Whether the down stairs lead out of the caves: on the last level, once
+    // its guardian fell (or at once where it found no room to stand).
+    bool isWayOutOpen() const;
     // Whether the party's figure is drawn facing left (mirrored) or right.
     bool isPartyFacingLeft() const;
     // Seconds left until the next wandering enemy comes.
@@ -88,6 +101,14 @@ private:
     // The party's figure turns to the side it last walked to.
     void turnPartyFigure();
     AnimatedNode* addFigure(int textureId);
+    AnimatedNode* addFigure(const EnemyKind::MapFigure& figure);
+    bool isLastLevel() const;
+    void placeGuardian();
+    void openWayOut(MapEventStairs& stairs);
+    void leaveCaves();
+    // On the first level, while nobody wears anything, the first wanderer in
+    // view brings a word on the bag and where to put its pieces on.
+    void tellOfTheBag();
     // The party's figure, with the ring at its feet and the light it carries.
     void showParty(AnimatedNode* figure);
     void placeOnCell(Node* figure, int x, int y);
@@ -102,6 +123,9 @@ private:
     void watchWanderers();
 
     int seed;
+    int dungeonLevel;
+    bool guardianPlaced;
+    bool bagTold;
     std::unique_ptr<LevelBuilder> builder;
     float spawnTimer;
     int wandererLimit;

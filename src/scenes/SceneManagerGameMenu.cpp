@@ -9,6 +9,7 @@
 #include "rules/Party.h"
 #include "rules/PartyMember.h"
 #include "rules/Skill.h"
+#include "scenes/RunEnding.h"
 
 #include <SFML/Graphics/Sprite.hpp>
 
@@ -211,6 +212,7 @@ void SceneManagerGameMenu::closeEquipmentScreen() {
 }
 
 void SceneManagerGameMenu::quitToMainMenu() {
+    RunEnding::left();
     GameController::getInstance().requestMainMenu();
 }
 

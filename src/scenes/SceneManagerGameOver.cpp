@@ -6,10 +6,16 @@
 
 #include <SFML/Graphics/Sprite.hpp>
 
-SceneManagerGameOver::SceneManagerGameOver(sf::RenderTarget* target, int width, int height)
-    : SceneManager(target, width, height), confirmed(false), confirm(KeyAction::Confirm) {
-    getGuiRoot()->addChild(std::make_unique<DrawableNode>(
-        new sf::Sprite(*TextureList::getTexture(TextureId::GameOver))));
+SceneManagerGameOver::SceneManagerGameOver(sf::RenderTarget* target, int width, int height,
+                                           int picture)
+    : SceneManager(target, width, height), picture(picture), confirmed(false),
+      confirm(KeyAction::Confirm) {
+    getGuiRoot()->addChild(
+        std::make_unique<DrawableNode>(new sf::Sprite(*TextureList::getTexture(picture))));
+}
+
+bool SceneManagerGameOver::isVictory() const {
+    return picture == TextureId::Victory;
 }
 
 SceneManagerGameOver::~SceneManagerGameOver() = default;

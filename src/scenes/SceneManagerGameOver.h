@@ -1,14 +1,19 @@
 #pragma once
 
 #include "core/FreshPress.h"
+#include "core/TextureId.h"
 #include "scenes/SceneManager.h"
 
-// The game-over picture, shown after a defeat above the main menu until
-// Confirm is newly pressed.
+// The picture that ends a run, shown above the main menu until Confirm is
+// newly pressed: the game-over picture after a defeat, or the victory
+// picture when the party left the caves.
 class SceneManagerGameOver : public SceneManager {
 public:
-    SceneManagerGameOver(sf::RenderTarget* target, int width, int height);
+    SceneManagerGameOver(sf::RenderTarget* target, int width, int height,
+                         int picture = TextureId::GameOver);
     virtual ~SceneManagerGameOver();
+
+    bool isVictory() const;
 
     bool isFinished() override;
 
@@ -20,6 +25,7 @@ protected:
     void onUpdate() override;
 
 private:
+    int picture;
     bool confirmed;
     FreshPress confirm;
 };

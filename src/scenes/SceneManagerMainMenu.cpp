@@ -1,5 +1,7 @@
 #include "scenes/SceneManagerMainMenu.h"
 
+#include <cstdint>
+
 #include "core/DungeonConfiguration.h"
 #include "core/GameController.h"
 #include "core/Localization.h"
@@ -72,8 +74,9 @@ void SceneManagerMainMenu::startGame() {
     for (int i = 0; i < startingEquipment; ++i) {
         controller.getParty()->addItem(ItemFactory::getInstance()->createEquipment(0));
     }
-    controller.setDungeonConfiguration(
-        new DungeonConfiguration(dungeonDepth, controller.nextSeedBase()));
+    const int seedBase = controller.nextSeedBase();
+    controller.setDungeonConfiguration(new DungeonConfiguration(dungeonDepth, seedBase));
+    controller.getRunStory().begin(static_cast<std::uint32_t>(seedBase));
     controller.descendLevel();
 }
 

@@ -7,6 +7,7 @@
 #include "rules/PartyMember.h"
 #include "scenes/SceneManagerDungeon.h"
 #include "scenes/SceneManagerMainMenu.h"
+#include "scenes/SceneManagerMessage.h"
 #include "support/RecordingGame.h"
 #include "support/ScriptedGame.h"
 
@@ -94,9 +95,21 @@ protected:
         keys.press(key);
         for (int frame = 0; frame < 4 && feet() != goal; ++frame) {
             controller().tick();
+            closeMessage(key);
         }
         keys.release(key);
         ASSERT_EQ(feet(), goal) << "stuck on the way to " << next.x << " " << next.y;
+    }
+
+    // The word on the bag that the first wanderer in view brings: read, the
+    // walk goes on with the key pressed anew.
+    void closeMessage(Key walking) {
+        if (dynamic_cast<SceneManagerMessage*>(controller().getActiveScene()) == nullptr) {
+            return;
+        }
+        keys.release(walking);
+        tap(Key::Space);
+        keys.press(walking);
     }
 
     void walkTo(Cell goal) {
@@ -147,7 +160,10 @@ TEST_F(WalkTheCave, FromTheMainMenuDownToTheLastLevelAndBackUp) {
         ASSERT_EQ(level()->getSeed(), dungeon->getSeed(depth));
         levels.push_back(level());
     }
-    ASSERT_NO_FATAL_FAILURE(takeStairs(true));
+    // Below the last level the controller's descent leads nowhere (its
+    // stairs lead out of the caves once the guardian beside them fell).
+    controller().descendLevel();
+    controller().tick();
     EXPECT_EQ(controller().getDungeonLevel(), 5);
     EXPECT_EQ(level(), levels[4]);
 

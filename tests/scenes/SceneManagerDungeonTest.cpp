@@ -590,7 +590,7 @@ TEST_F(Dungeon, EveryArrivalNamesTheLevelInABannerAndBesideTheBars) {
         {+1, "Level 2 of 5", ""},
         {+1, "Level 3 of 5", ""},
         {+1, "Level 4 of 5", ""},
-        {+1, "Level 5 of 5", "the deepest cave"},
+        {+1, "Level 5 of 5", "the last level: the way out lies past its guardian"},
         {-1, "Level 4 of 5", ""},
     };
     for (const Arrival& arrival : arrivals) {

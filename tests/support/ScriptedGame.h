@@ -22,6 +22,8 @@ protected:
         controller().setFrameClock(&clock);
         controller().setRenderTarget(&target);
         controller().setGame(std::make_unique<CaveCrawlGame>());
+        // No run goes on from an earlier test of the same process.
+        controller().getRunStory() = RunStory();
     }
 
     void TearDown() override {

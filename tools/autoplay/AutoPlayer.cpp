@@ -9,12 +9,14 @@
 #include "rules/Equipment.h"
 #include "rules/Party.h"
 #include "rules/PartyMember.h"
+#include "dungeon/MapEventGuardian.h"
 #include "scenes/SceneManagerBattle.h"
 #include "scenes/SceneManagerDungeon.h"
 #include "scenes/SceneManagerGameMenu.h"
 #include "scenes/SceneManagerGameOver.h"
 #include "scenes/SceneManagerMainMenu.h"
 #include "scenes/SceneManagerMessage.h"
+#include "scenes/SceneManagerRunSummary.h"
 
 #include <cmath>
 
@@ -250,7 +252,14 @@ void AutoPlayer::walkDungeon(SceneManagerDungeon& level) {
         }
         return;
     }
-    if (lastLevel) {
+    if (lastLevel && level.isGuardianStanding()) {
+        // Its battle starts as the party touches it.
+        if (const auto guardian = MapEventGuardian::chooseCell(map)) {
+            walkTowards(level, {*guardian});
+            return;
+        }
+    }
+    if (lastLevel && !level.isWayOutOpen()) {
         queueMenuVisit(true);
         return;
     }
@@ -397,6 +406,10 @@ void AutoPlayer::watchScenes(Scene* active) {
         battle = fight;
         return;
     }
+    auto* picture = dynamic_cast<SceneManagerGameOver*>(active);
+    if (picture != nullptr && picture->isVictory()) {
+        run.victories = 1;
+    }
     if (battle != nullptr) {
         battle = nullptr;
         if (dynamic_cast<SceneManagerGameOver*>(active) != nullptr) {
@@ -420,7 +433,9 @@ void AutoPlayer::watchScenes(Scene* active) {
 
 void AutoPlayer::watchGameOver(Scene* active) {
     GameOverWatch::Screen onTop = GameOverWatch::Screen::Other;
-    if (dynamic_cast<SceneManagerGameOver*>(active) != nullptr) {
+    // The run's summary follows its picture: both belong to the run's end.
+    if (dynamic_cast<SceneManagerGameOver*>(active) != nullptr ||
+        dynamic_cast<SceneManagerRunSummary*>(active) != nullptr) {
         onTop = GameOverWatch::Screen::GameOver;
     } else if (dynamic_cast<SceneManagerMainMenu*>(active) != nullptr) {
         onTop = GameOverWatch::Screen::MainMenu;

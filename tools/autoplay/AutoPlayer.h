@@ -36,6 +36,8 @@ public:
         int battlesWon = 0;
         int battlesLost = 0;
         int chestItems = 0;
+        // Runs in which the party left the caves: 0 or 1 for one run.
+        int victories = 0;
         long frames = 0;
         // The most frames in a row the party got nowhere (see StallWatch).
         long longestStall = 0;

@@ -51,11 +51,13 @@ const char* const usage =
     "                          [--record FILE] [--menu-frames M] [--try-on-level L]\n"
     "                          [--restless] [--show-options] [--help]\n"
     "  Plays R whole runs (default 1) from the main menu with a fixed frame time of\n"
-    "  1/60 s, the first seeded with N (default: the clock), and checks the game's\n"
-    "  invariants: no scene on top for ten minutes, no health above its maximum, no\n"
-    "  piece of equipment lost or worn twice, the down stairs within reach, the main\n"
-    "  menu (and no new game while the closing Confirm is held) after each game-over\n"
-    "  picture, and no minute (3600 frames) on a level without a new cell, a battle\n"
+    "  1/60 s, the first seeded with N (default: the clock): down to the last level,\n"
+    "  against its guardian and out of the caves. Reports the victories and checks\n"
+    "  the game's invariants: no scene on top for ten minutes, no health above its\n"
+    "  maximum, no piece of equipment lost or worn twice, the down stairs within\n"
+    "  reach, the main menu (and no new game while the closing Confirm is held)\n"
+    "  after each run's ending (its picture and summary), and no minute (3600\n"
+    "  frames) on a level without a new cell, a battle\n"
     "  or a menu. At most F frames a run (default 108000, half an hour of play);\n"
     "  with --seconds, play stops (without failing) once S seconds have passed.\n"
     "  --record writes a replay of the run for cavecrawl --replay (one run only),\n"
@@ -141,7 +143,7 @@ std::string describe(const AutoPlayer::Run& run) {
     return "levels " + std::to_string(run.levelsReached) + ", battles won " +
            std::to_string(run.battlesWon) + ", lost " + std::to_string(run.battlesLost) +
            ", chest items " + std::to_string(run.chestItems) + ", frames " +
-           std::to_string(run.frames);
+           std::to_string(run.frames) + ", victories " + std::to_string(run.victories);
 }
 
 // What only restless runs have to tell; for a total, the longest stall is
@@ -165,6 +167,7 @@ struct Tally {
         total.battlesWon += run.battlesWon;
         total.battlesLost += run.battlesLost;
         total.chestItems += run.chestItems;
+        total.victories += run.victories;
         total.frames += run.frames;
         total.restlessHolds += run.restlessHolds;
         total.levelUpHolds += run.levelUpHolds;
