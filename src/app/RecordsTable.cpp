@@ -31,11 +31,10 @@ std::string RecordsTable::format(std::vector<RunRecord> records) {
     const std::vector<RunRecord> best = RecordsFile::best(std::move(records));
     for (std::size_t i = 0; i < best.size(); ++i) {
         const RunRecord& run = best[i];
-        rows.push_back({std::to_string(i + 1), RunRecord::outcomeName(run.outcome),
-                        std::to_string(run.deepestLevel),
-                        SceneManagerRecords::formatTime(run.secondsPlayed),
-                        std::to_string(run.battlesWon), std::to_string(run.seed), run.endedAt,
-                        run.ending});
+        rows.push_back(
+            {std::to_string(i + 1), RunRecord::outcomeName(run.outcome),
+             std::to_string(run.deepestLevel), SceneManagerRecords::formatTime(run.secondsPlayed),
+             std::to_string(run.battlesWon), std::to_string(run.seed), run.endedAt, run.ending});
     }
     std::vector<std::size_t> widths(rows.front().size(), 0);
     for (const Row& row : rows) {

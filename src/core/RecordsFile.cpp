@@ -16,8 +16,8 @@
 
 namespace {
 
-const char* const columns[] = {"ended",   "seed",    "outcome", "deepest", "seconds",
-                               "battles", "felled",  "party",   "ending"};
+const char* const columns[] = {"ended",   "seed",   "outcome", "deepest", "seconds",
+                               "battles", "felled", "party",   "ending"};
 constexpr std::size_t columnCount = sizeof(columns) / sizeof(columns[0]);
 
 std::string describe(const std::filesystem::path& path, const std::string& problem) {
@@ -31,8 +31,7 @@ std::string systemError(int error) {
 // A text must stay inside its own column and line.
 std::string oneColumn(std::string text) {
     std::replace_if(
-        text.begin(), text.end(), [](char c) { return c == '\t' || c == '\n' || c == '\r'; },
-        ' ');
+        text.begin(), text.end(), [](char c) { return c == '\t' || c == '\n' || c == '\r'; }, ' ');
     return text;
 }
 
@@ -161,8 +160,8 @@ bool RecordsFile::append(const RunRecord& record, std::ostream& report) const {
     }
     const int descriptor = ::open(path.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
     if (descriptor < 0) {
-        report << describe(path, "cannot be written (" + systemError(errno) +
-                                     "); the run is not kept")
+        report << describe(path,
+                           "cannot be written (" + systemError(errno) + "); the run is not kept")
                << std::endl;
         return false;
     }
@@ -232,9 +231,9 @@ std::string RecordsFile::header() {
 std::string RecordsFile::format(const RunRecord& record) {
     return oneColumn(record.endedAt) + "\t" + std::to_string(record.seed) + "\t" +
            RunRecord::outcomeName(record.outcome) + "\t" + std::to_string(record.deepestLevel) +
-           "\t" + std::to_string(record.secondsPlayed) + "\t" +
-           std::to_string(record.battlesWon) + "\t" + oneColumn(record.enemiesFelled) + "\t" +
-           oneColumn(record.party) + "\t" + oneColumn(record.ending) + "\n";
+           "\t" + std::to_string(record.secondsPlayed) + "\t" + std::to_string(record.battlesWon) +
+           "\t" + oneColumn(record.enemiesFelled) + "\t" + oneColumn(record.party) + "\t" +
+           oneColumn(record.ending) + "\n";
 }
 
 std::vector<RunRecord> RecordsFile::best(std::vector<RunRecord> records, std::size_t count) {

@@ -86,10 +86,10 @@ SceneManagerRecords::SceneManagerRecords(sf::RenderTarget* target, int width, in
         addRow(rows.back(), firstRowTop + rowHeight * static_cast<float>(i));
     }
     note = addText(best.empty() ? text("records.none") : "", left + columnLeft[0], firstRowTop);
-    hint = addText(Localization::getInstance().getFormatted(
-                       "records.hint", {firstKey(KeyBindings::Confirm),
-                                        firstKey(KeyBindings::Cancel)}),
-                   left + columnLeft[0], hintTop);
+    hint = addText(
+        Localization::getInstance().getFormatted(
+            "records.hint", {firstKey(KeyBindings::Confirm), firstKey(KeyBindings::Cancel)}),
+        left + columnLeft[0], hintTop);
 }
 
 SceneManagerRecords::~SceneManagerRecords() = default;

@@ -124,17 +124,16 @@ class RecordsPath : public ::testing::TestWithParam<PathCase> {};
 
 TEST_P(RecordsPath, FollowsTheCommandLine) {
     const char* saved = std::getenv("XDG_DATA_HOME");
-    const std::optional<std::string> before = saved ? std::optional<std::string>(saved)
-                                                    : std::nullopt;
+    const std::optional<std::string> before =
+        saved ? std::optional<std::string>(saved) : std::nullopt;
     ::setenv("XDG_DATA_HOME", "/tmp/cavecrawl-player-data", 1);
     const fs::path path = Options::parse(GetParam().arguments).recordsPath();
     if (before) {
         ::setenv("XDG_DATA_HOME", before->c_str(), 1);
     }
     const std::string expected = GetParam().expected;
-    EXPECT_EQ(path, expected.empty() || expected.front() == '/'
-                        ? fs::path(expected)
-                        : fs::current_path() / expected);
+    EXPECT_EQ(path, expected.empty() || expected.front() == '/' ? fs::path(expected)
+                                                                : fs::current_path() / expected);
 }
 
 const PathCase pathCases[] = {

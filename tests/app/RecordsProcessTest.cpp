@@ -15,7 +15,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const std::string header = "ended\tseed\toutcome\tdeepest\tseconds\tbattles\tfelled\tparty\tending\n";
+const std::string header =
+    "ended\tseed\toutcome\tdeepest\tseconds\tbattles\tfelled\tparty\tending\n";
 const std::string lostRun =
     "2026-12-18T02:10:00Z\t7\tlost\t3\t421\t6\t6 bats\tHero level 2 (Knife)\tfell on level 3\n";
 const std::string wonRun = "2026-12-18T03:00:00Z\t1765800000\twon\t5\t1754\t15\t20 bats\tHero "
@@ -135,10 +136,9 @@ TEST_F(RecordsProcess, AReplayGivenARecordsFileReadsItAndLeavesItAsItWas) {
     writeFile(records, text);
     writeFile(folder / "visit.replay", visitTheRecordsAndQuit);
 
-    const ProcessRun game =
-        runGame({"--headless", "--replay", (folder / "visit.replay").string(), "--records-file",
-                 records.string()},
-                true, CAVECRAWL_TEST_ASSETS);
+    const ProcessRun game = runGame({"--headless", "--replay", (folder / "visit.replay").string(),
+                                     "--records-file", records.string()},
+                                    true, CAVECRAWL_TEST_ASSETS);
 
     ASSERT_TRUE(game.exited);
     EXPECT_EQ(game.status, 0) << game.standardError;

@@ -50,7 +50,8 @@ std::vector<std::string> endings(const std::vector<RunRecord>& records) {
     return names;
 }
 
-const std::string header = "ended\tseed\toutcome\tdeepest\tseconds\tbattles\tfelled\tparty\tending\n";
+const std::string header =
+    "ended\tseed\toutcome\tdeepest\tseconds\tbattles\tfelled\tparty\tending\n";
 const std::string goodLine =
     "2026-12-18T02:10:00Z\t42\twon\t5\t754\t9\t12 bats\tHero level 4 (Knife)\twon the caves\n";
 
@@ -93,8 +94,8 @@ TEST_F(RecordsFolder, AppendedRunsAreReadBackUnderOneHeaderInAFolderItMade) {
     ASSERT_EQ(read.size(), 2u);
     EXPECT_EQ(fields(read[0]), fields(first));
     EXPECT_EQ(fields(read[1]), fields(second));
-    EXPECT_EQ(readFile(file.getPath()), header + RecordsFile::format(first) +
-                                            RecordsFile::format(second));
+    EXPECT_EQ(readFile(file.getPath()),
+              header + RecordsFile::format(first) + RecordsFile::format(second));
 }
 
 TEST_F(RecordsFolder, TabsAndLineEndsInsideTextsBecomeSpaces) {
@@ -116,14 +117,13 @@ TEST_F(RecordsFolder, AnEmptyFileGetsTheHeaderAndALastLineWithoutItsEndIsNotGlue
     const RecordsFile empty(folder / "empty.tsv");
     writeFile(empty.getPath(), "");
     std::ostringstream report;
-    ASSERT_TRUE(empty.append(run("2026-12-18T02:10:00Z", RunRecord::Outcome::Won, 5, 600),
-                             report));
+    ASSERT_TRUE(empty.append(run("2026-12-18T02:10:00Z", RunRecord::Outcome::Won, 5, 600), report));
     EXPECT_EQ(readFile(empty.getPath()).rfind(header, 0), 0u);
 
     const RecordsFile unended(folder / "unended.tsv");
     writeFile(unended.getPath(), header + goodLine.substr(0, goodLine.size() - 1));
-    ASSERT_TRUE(unended.append(run("2026-12-18T03:00:00Z", RunRecord::Outcome::Left, 1, 5),
-                               report));
+    ASSERT_TRUE(
+        unended.append(run("2026-12-18T03:00:00Z", RunRecord::Outcome::Left, 1, 5), report));
     EXPECT_EQ(endings(unended.read(report)),
               (std::vector<std::string>{"won the caves", "2026-12-18T03:00:00Z"}));
     EXPECT_EQ(report.str(), "");
@@ -133,12 +133,12 @@ TEST_F(RecordsFolder, DamagedLinesAreNamedAndSkippedAndTheFileStaysAsItWas) {
     const RecordsFile file(folder / "records.tsv");
     const std::string text =
         header + goodLine +
-        "2026-12-18T02:11:00Z\t42\twon\t5\t754\t9\t12 bats\tHero\n"             // 8 columns
-        "2026-12-18T02:12:00Z\tforty\twon\t5\t754\t9\t12 bats\tHero\tend\n"     // seed
-        "2026-12-18T02:13:00Z\t42\tfled\t5\t754\t9\t12 bats\tHero\tend\n"       // outcome
-        "2026-12-18T02:14:00Z\t42\tlost\t-2\t754\t9\t12 bats\tHero\tend\n"      // deepest
-        "2026-12-18T02:15:00Z\t42\tlost\t2\t7.5\t9\t12 bats\tHero\tend\n"       // seconds
-        "2026-12-18T02:16:00Z\t42\tlost\t2\t75\t\t12 bats\tHero\tend\n"         // battles
+        "2026-12-18T02:11:00Z\t42\twon\t5\t754\t9\t12 bats\tHero\n"         // 8 columns
+        "2026-12-18T02:12:00Z\tforty\twon\t5\t754\t9\t12 bats\tHero\tend\n" // seed
+        "2026-12-18T02:13:00Z\t42\tfled\t5\t754\t9\t12 bats\tHero\tend\n"   // outcome
+        "2026-12-18T02:14:00Z\t42\tlost\t-2\t754\t9\t12 bats\tHero\tend\n"  // deepest
+        "2026-12-18T02:15:00Z\t42\tlost\t2\t7.5\t9\t12 bats\tHero\tend\n"   // seconds
+        "2026-12-18T02:16:00Z\t42\tlost\t2\t75\t\t12 bats\tHero\tend\n"     // battles
         "\n" +
         header +
         "2026-12-18T02:17:00Z\t7\tleft\t1\t30\t0\t\tMage level 1 (nothing)\tleft the caves\r\n";
@@ -176,8 +176,8 @@ TEST_F(RecordsFolder, AFileThatCannotBeReadOrWrittenIsNamedOnce) {
     writeFile(folder / "plain-file", "not a folder");
     const RecordsFile underAFile(folder / "plain-file" / "records.tsv");
     std::ostringstream report;
-    EXPECT_FALSE(underAFile.append(run("2026-12-18T02:10:00Z", RunRecord::Outcome::Lost, 1, 9),
-                                   report));
+    EXPECT_FALSE(
+        underAFile.append(run("2026-12-18T02:10:00Z", RunRecord::Outcome::Lost, 1, 9), report));
     const std::string named = report.str();
     EXPECT_EQ(named.find((folder / "plain-file").string()), 0u) << named;
     EXPECT_NE(named.find("the run is not kept"), std::string::npos);
@@ -193,8 +193,8 @@ TEST_F(RecordsFolder, AFileThatCannotBeReadOrWrittenIsNamedOnce) {
 
 TEST(RecordsFile, ThePathFollowsTheDataFolder) {
     const char* saved = std::getenv("XDG_DATA_HOME");
-    const std::optional<std::string> before = saved ? std::optional<std::string>(saved)
-                                                    : std::nullopt;
+    const std::optional<std::string> before =
+        saved ? std::optional<std::string>(saved) : std::nullopt;
     ::setenv("XDG_DATA_HOME", "/tmp/cavecrawl-data", 1);
     EXPECT_EQ(RecordsFile::defaultPath(), fs::path("/tmp/cavecrawl-data/cavecrawl/records.tsv"));
     ::unsetenv("XDG_DATA_HOME");
