@@ -111,8 +111,8 @@ TEST_F(ScreenshotTaking, GameOverIsTakenFromTheFrameThatShowedIt) {
     EXPECT_EQ(menu.getPixel(125, 330), menuColour);
     EXPECT_EQ(menu.getPixel(5, 5), sf::Color::Black);
     EXPECT_EQ(taker->getScreensNotShown(),
-              (std::vector<std::string>{"dungeon", "chest", "battle-fireball", "battle-numbers",
-                                        "battle-victory", "equipment"}));
+              (std::vector<std::string>{"options", "dungeon", "chest", "battle-fireball",
+                                        "battle-numbers", "battle-victory", "equipment"}));
     EXPECT_TRUE(taker->getWriteFailures().empty());
 }
 
