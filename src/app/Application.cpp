@@ -158,11 +158,13 @@ int Application::run() {
     }
     input.setRawKeysWanted([controller] { return controller->isCapturingKeys(); });
     input.install(*controller);
+    records->install(*controller);
     startScreenshots(*controller);
     handleStopRequests();
     const int status = window ? runFrameLoop(*window) : runOffscreen(*texture);
     controller->setFrameDrawnCallback(nullptr);
     controller->setQuitHandler(nullptr);
+    records->uninstall(*controller);
     controller->setSettingsStore(nullptr);
     if (settings) {
         settings->setApplier(nullptr);
@@ -386,8 +388,10 @@ void Application::openScreen(GameController& controller) {
             window->close();
         }
     });
-    controller.pushScene(
-        std::make_unique<SceneManagerMainMenu>(controller.getRenderTarget(), width, height));
+    auto mainMenu =
+        std::make_unique<SceneManagerMainMenu>(controller.getRenderTarget(), width, height);
+    mainMenu->setRecordsSource([keeper = records] { return keeper->read(); });
+    controller.pushScene(std::move(mainMenu));
 }
 
 int Application::prepareInput() {
@@ -400,6 +404,7 @@ int Application::prepareInput() {
         }
     }
     seed = chooseSeed();
+    records = std::make_shared<RecordsKeeper>(options.recordsPath(), std::cerr);
     if (!options.screenshotFolder.empty()) {
         try {
             screenshots = std::make_unique<ScreenshotTaker>(options.screenshotFolder);

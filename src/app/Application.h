@@ -4,6 +4,7 @@
 #include "app/FramePacer.h"
 #include "app/GameWindow.h"
 #include "app/Options.h"
+#include "app/RecordsKeeper.h"
 #include "app/ScreenshotTaker.h"
 #include "app/SettingsKeeper.h"
 #include "app/SoundLayer.h"
@@ -111,6 +112,9 @@ private:
     std::unique_ptr<sf::RenderTexture> texture;
     // Only for a game in a window.
     std::unique_ptr<SettingsKeeper> settings;
+    // Where ended runs are kept, settled before the game moves into its data
+    // folder; shared with the main menu, which reads it for its records screen.
+    std::shared_ptr<RecordsKeeper> records;
     // The recording's file, settled before the game moves into its data folder.
     std::filesystem::path recordPath;
     // Taken once, so that the seed printed, recorded and used are one.

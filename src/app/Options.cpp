@@ -2,6 +2,7 @@
 
 #include "core/InvalidArgumentException.h"
 #include "core/RecordingFile.h"
+#include "core/RecordsFile.h"
 
 #include <set>
 
@@ -10,12 +11,13 @@ namespace {
 bool takesValue(const std::string& option) {
     return option == "--seed" || option == "--record" || option == "--replay" ||
            option == "--fps" || option == "--screenshots" || option == "--redraw" ||
-           option == "--volume";
+           option == "--volume" || option == "--records-file";
 }
 
 bool isFlag(const std::string& option) {
     return option == "--help" || option == "-h" || option == "--version" ||
-           option == "--headless" || option == "--mute" || option == "--fullscreen";
+           option == "--headless" || option == "--mute" || option == "--fullscreen" ||
+           option == "--records";
 }
 
 std::uint64_t parseWholeNumber(const std::string& option, const std::string& value,
@@ -59,6 +61,11 @@ std::string Options::usage() {
     return "Usage: cavecrawl [options]\n"
            "  --help, -h       show this list and exit\n"
            "  --version        print the game's name and version and exit\n"
+           "  --records        print the ten best ended runs and exit (no window needed)\n"
+           "  --records-file FILE\n"
+           "                   keep the records of ended runs in FILE (and read them\n"
+           "                   from it) instead of $XDG_DATA_HOME/cavecrawl/records.tsv;\n"
+           "                   replays keep no records without it\n"
            "  --seed N         make the whole run follow from N (0 to 2147483647);\n"
            "                   without it the run is seeded from the clock\n"
            "  --record FILE    write everything needed to replay the run to FILE\n"
@@ -84,11 +91,23 @@ std::string Options::usage() {
            "$XDG_CONFIG_HOME/cavecrawl/settings.ini, stay as they are.\n";
 }
 
+std::filesystem::path Options::recordsPath() const {
+    if (!recordsFile.empty()) {
+        std::error_code error;
+        const std::filesystem::path path = std::filesystem::absolute(recordsFile, error);
+        return error ? std::filesystem::path(recordsFile) : path.lexically_normal();
+    }
+    // A replay is a run played before: keeping it would count it twice.
+    return replayFile.empty() ? RecordsFile::defaultPath() : std::filesystem::path();
+}
+
 void Options::apply(const std::string& option, const std::optional<std::string>& value) {
     if (option == "--help" || option == "-h") {
         help = true;
     } else if (option == "--version") {
         version = true;
+    } else if (option == "--records") {
+        records = true;
     } else if (option == "--headless") {
         headless = true;
     } else if (option == "--mute") {
@@ -114,6 +133,8 @@ void Options::apply(const std::string& option, const std::optional<std::string>&
         recordFile = *value;
     } else if (option == "--screenshots") {
         screenshotFolder = *value;
+    } else if (option == "--records-file") {
+        recordsFile = *value;
     } else {
         replayFile = *value;
     }
@@ -135,5 +156,8 @@ void Options::checkCombination() const {
     if (!recordFile.empty() && (recordFile == replayFile ||
                                 RecordingFile::partialPathFor(recordFile).string() == replayFile)) {
         throw InvalidArgumentException("--record would overwrite the replay it plays");
+    }
+    if (!recordsFile.empty() && (recordsFile == replayFile || recordsFile == recordFile)) {
+        throw InvalidArgumentException("--records-file would write into a recording");
     }
 }

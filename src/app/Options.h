@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,9 +22,19 @@ public:
     // Every option, one per line, for --help and after a fault.
     static std::string usage();
 
+    // The file the game keeps its records in: --records-file (taken from the
+    // current folder), none for a replay without it, else the player's.
+    // Empty when none.
+    std::filesystem::path recordsPath() const;
+
     // Each prints and ends the game before anything else starts; --help first.
     bool help = false;
     bool version = false;
+    // Print the best ended runs and exit, without a window.
+    bool records = false;
+    // The records file to add ended runs to and read them from, in place of
+    // the player's; a replay keeps none without it.
+    std::string recordsFile;
     // Without it the run is seeded from the clock.
     std::optional<std::uint32_t> seed;
     std::string recordFile;

@@ -1,5 +1,7 @@
 #include "app/Application.h"
 #include "app/Options.h"
+#include "app/RecordsKeeper.h"
+#include "app/RecordsTable.h"
 #include "core/GenericException.h"
 
 #include <iostream>
@@ -20,6 +22,12 @@ int main(int argc, char** argv) {
     }
     if (options.version) {
         std::cout << "Cave Crawl " CAVECRAWL_VERSION "\n";
+        return 0;
+    }
+    if (options.records) {
+        // Damaged lines are named on standard error, the table goes to standard output.
+        RecordsKeeper keeper(options.recordsPath(), std::cerr);
+        std::cout << RecordsTable::format(keeper.read());
         return 0;
     }
     Application application(options);

@@ -9,6 +9,7 @@
 #include "scenegraph/DrawableNode.h"
 #include "scenegraph/MenuNode.h"
 #include "scenes/SceneManagerOptions.h"
+#include "scenes/SceneManagerRecords.h"
 #include "rules/CharacterClass.h"
 #include "rules/ItemFactory.h"
 #include "rules/Party.h"
@@ -17,6 +18,7 @@
 #include <SFML/Graphics/Sprite.hpp>
 
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -43,6 +45,8 @@ SceneManagerMainMenu::SceneManagerMainMenu(sf::RenderTarget* target, int width, 
         texts.get("menu.startDungeon"), [this] { startGame(); }, true);
     menu->AddOption(
         texts.get("menu.options"), [this] { openOptions(); }, true);
+    menu->AddOption(
+        texts.get("menu.records"), [this] { openRecords(); }, true);
     menu->AddOption(
         texts.get("menu.quit"), [this] { quit(); }, true);
 
@@ -85,6 +89,17 @@ void SceneManagerMainMenu::openOptions() {
     controller.pushScene(std::make_unique<SceneManagerOptions>(
         controller.getRenderTarget(), controller.getWidth(), controller.getHeight(),
         controller.getSettingsStore()));
+}
+
+void SceneManagerMainMenu::openRecords() {
+    GameController& controller = GameController::getInstance();
+    controller.pushScene(std::make_unique<SceneManagerRecords>(
+        controller.getRenderTarget(), controller.getWidth(), controller.getHeight(),
+        recordsSource ? recordsSource() : std::vector<RunRecord>()));
+}
+
+void SceneManagerMainMenu::setRecordsSource(RecordsSource source) {
+    recordsSource = std::move(source);
 }
 
 void SceneManagerMainMenu::quit() {

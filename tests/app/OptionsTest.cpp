@@ -20,6 +20,8 @@ TEST(Options, NoArgumentsKeepTheUsualGame) {
     EXPECT_EQ(options.screenshotFolder, "");
     EXPECT_EQ(options.fps, 60);
     EXPECT_FALSE(options.redrawAlways);
+    EXPECT_FALSE(options.records);
+    EXPECT_EQ(options.recordsFile, "");
 }
 
 TEST(Options, EveryOptionIsTaken) {
@@ -40,12 +42,16 @@ TEST(Options, EveryOptionIsTaken) {
     EXPECT_EQ(Options::parse({"--seed", "0"}).seed, 0u);
     EXPECT_TRUE(Options::parse({"--redraw", "always"}).redrawAlways);
     EXPECT_FALSE(Options::parse({"--redraw", "changes"}).redrawAlways);
+
+    const Options records = Options::parse({"--records", "--records-file", "runs.tsv"});
+    EXPECT_TRUE(records.records);
+    EXPECT_EQ(records.recordsFile, "runs.tsv");
 }
 
 TEST(Options, UsageListsEveryOption) {
     for (const char* option :
          {"--help", "-h", "--version", "--seed N", "--record FILE", "--replay FILE", "--headless",
-          "--screenshots DIR", "--fps N", "--redraw WHEN"}) {
+          "--screenshots DIR", "--fps N", "--redraw WHEN", "--records", "--records-file FILE"}) {
         EXPECT_NE(Options::usage().find(option), std::string::npos) << option;
     }
 }
@@ -112,7 +118,15 @@ INSTANTIATE_TEST_SUITE_P(
                        "--record would overwrite the replay it plays"},
         BadCommandLine{"RecordOverTheCutReplayItPlays",
                        {"--replay", "a.txt.partial", "--record", "a.txt"},
-                       "--record would overwrite the replay it plays"}),
+                       "--record would overwrite the replay it plays"},
+        BadCommandLine{
+            "EmptyRecordsFile", {"--records-file", ""}, "--records-file needs a file name"},
+        BadCommandLine{"RecordsIntoTheReplay",
+                       {"--replay", "a.txt", "--records-file", "a.txt"},
+                       "--records-file would write into a recording"},
+        BadCommandLine{"RecordsIntoTheRecording",
+                       {"--record", "a.txt", "--records-file", "a.txt"},
+                       "--records-file would write into a recording"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

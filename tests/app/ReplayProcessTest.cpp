@@ -45,8 +45,8 @@ protected:
     fs::path folder;
 };
 
-// Down past "Options" to "Quit", then Confirm: the run ends on the sixth
-// frame, long before the replay's frames run out.
+// Down past "Options" and "Records" to "Quit", then Confirm: the run ends on
+// the eighth frame, long before the replay's frames run out.
 const std::string quitFromTheMainMenu = "cavecrawl-replay 1\n"
                                         "seed 42\n"
                                         "16667 -\n"
@@ -54,9 +54,11 @@ const std::string quitFromTheMainMenu = "cavecrawl-replay 1\n"
                                         "16667 -\n"
                                         "16667 Down\n"
                                         "16667 -\n"
+                                        "16667 Down\n"
+                                        "16667 -\n"
                                         "16667 Space\n"
                                         "16667 - *600\n"
-                                        "end 606\n";
+                                        "end 608\n";
 
 using ReplayProcess = ReplayFiles;
 
@@ -67,7 +69,7 @@ TEST_F(ReplayProcess, HeadlessReplayEndsWhenTheMainMenuQuits) {
     ASSERT_TRUE(game.exited);
     EXPECT_EQ(game.status, 0) << game.standardError;
     EXPECT_EQ(game.standardOutput,
-              "Seed: 42\nReplay finished: 6 frames, scene main-menu, level 0, party none\n");
+              "Seed: 42\nReplay finished: 8 frames, scene main-menu, level 0, party none\n");
     EXPECT_EQ(game.standardError, "");
 }
 
@@ -77,7 +79,7 @@ TEST_F(ReplayProcess, ReplayInAWindowEndsWhenTheMainMenuClosesIt) {
     ASSERT_TRUE(game.exited);
     EXPECT_EQ(game.status, 0) << game.standardError;
     EXPECT_EQ(game.standardOutput,
-              "Seed: 42\nReplay finished: 6 frames, scene main-menu, level 0, party none\n");
+              "Seed: 42\nReplay finished: 8 frames, scene main-menu, level 0, party none\n");
 }
 
 TEST_F(ReplayProcess, HeadlessReplayEndsWhenItsFramesRunOut) {
@@ -130,8 +132,10 @@ TEST_F(ReplayProcess, QuittingWhileRecordingKeepsTheFramesUpToTheQuit) {
                                                "16667 -\n"
                                                "16667 Down\n"
                                                "16667 -\n"
+                                               "16667 Down\n"
+                                               "16667 -\n"
                                                "16667 Space\n"
-                                               "end 6\n");
+                                               "end 8\n");
 }
 
 TEST_F(ReplayFiles, AFinishedRecordingReplacesTheOldOneAndLeavesNothingBeside) {
@@ -145,7 +149,7 @@ TEST_F(ReplayFiles, AFinishedRecordingReplacesTheOldOneAndLeavesNothingBeside) {
     EXPECT_FALSE(fs::exists(recording + ".partial"));
     EXPECT_EQ(game.standardOutput,
               "Seed: 42\nRecording into " + recording + ".partial; it becomes " + recording +
-                  " when the game ends.\nReplay finished: 6 frames, scene main-menu, level 0, "
+                  " when the game ends.\nReplay finished: 8 frames, scene main-menu, level 0, "
                   "party none\n");
 }
 

@@ -22,6 +22,7 @@ public:
     explicit NotingMainMenu(sf::RenderTarget* target) : SceneManagerMainMenu(target, 640, 480) {}
 
     void startGame() override { chosen.push_back("start"); }
+    void openRecords() override { chosen.push_back("records"); }
     void quit() override { chosen.push_back("quit"); }
 
     std::vector<std::string> chosen;
@@ -102,7 +103,7 @@ TEST_F(ReplayRoundTrip, ReplayOfARecordedMainMenuSessionRepeatsEveryFrame) {
         controller().setFrameClock(nullptr);
         controller().setKeySource(nullptr);
     }
-    ASSERT_EQ(chosenWhileRecording, (std::vector<std::string>{"quit", "start"}));
+    ASSERT_EQ(chosenWhileRecording, (std::vector<std::string>{"records", "start"}));
 
     std::istringstream written(text.str());
     const Replay replay = ReplayReader::read(written, "session.txt");

@@ -15,7 +15,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Down past the options to Quit, then Confirm.
+// Down past the options and the records to Quit, then Confirm.
 const std::string quitFromTheMainMenu = "cavecrawl-replay 1\n"
                                         "seed 5\n"
                                         "16667 -\n"
@@ -23,8 +23,10 @@ const std::string quitFromTheMainMenu = "cavecrawl-replay 1\n"
                                         "16667 -\n"
                                         "16667 Down\n"
                                         "16667 -\n"
+                                        "16667 Down\n"
+                                        "16667 -\n"
                                         "16667 Space\n"
-                                        "end 6\n";
+                                        "end 8\n";
 
 TEST(SettingsProcess, ADamagedSettingsFileIsNamedKeptAsideAndTheGamePlaysOn) {
     const fs::path home =

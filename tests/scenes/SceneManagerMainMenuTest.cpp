@@ -26,6 +26,7 @@ public:
 
     void startGame() override { log.push_back("start"); }
     void openOptions() override { log.push_back("options"); }
+    void openRecords() override { log.push_back("records"); }
     void quit() override { log.push_back("quit"); }
 
     using SceneManagerMainMenu::getMenu;
@@ -37,13 +38,14 @@ using MainMenu = ScriptedGame;
 TEST_F(MainMenu, EntriesAreTheLocalizedTexts) {
     RecordingMainMenu scene(&target);
     const MenuNode* menu = scene.getMenu();
-    ASSERT_EQ(menu->getOptionCount(), 3u);
+    ASSERT_EQ(menu->getOptionCount(), 4u);
     EXPECT_EQ(menu->getLabel(0), "Enter the Cave");
     EXPECT_EQ(menu->getLabel(1), "Options");
-    EXPECT_EQ(menu->getLabel(2), "Quit");
-    EXPECT_TRUE(menu->isOptionEnabled(0));
-    EXPECT_TRUE(menu->isOptionEnabled(1));
-    EXPECT_TRUE(menu->isOptionEnabled(2));
+    EXPECT_EQ(menu->getLabel(2), "Records");
+    EXPECT_EQ(menu->getLabel(3), "Quit");
+    for (std::size_t entry = 0; entry < 4; ++entry) {
+        EXPECT_TRUE(menu->isOptionEnabled(entry)) << entry;
+    }
     EXPECT_EQ(menu->getLineHeight(), 79);
     EXPECT_EQ(menu->getCharacterSize(), 45);
     EXPECT_FALSE(scene.isFinished());
@@ -63,7 +65,8 @@ TEST_F(MainMenu, WithoutTextTableTheEntriesReadTheirKeys) {
 
     EXPECT_EQ(scene.getMenu()->getLabel(0), "menu.startDungeon");
     EXPECT_EQ(scene.getMenu()->getLabel(1), "menu.options");
-    EXPECT_EQ(scene.getMenu()->getLabel(2), "menu.quit");
+    EXPECT_EQ(scene.getMenu()->getLabel(2), "menu.records");
+    EXPECT_EQ(scene.getMenu()->getLabel(3), "menu.quit");
 }
 
 struct EntryCase {
@@ -90,11 +93,15 @@ TEST_P(MainMenuEntries, KeysChooseTheEntries) {
 const EntryCase entryCases[] = {
     {"ConfirmStartsAGame", {sf::Keyboard::Space}, {"start"}},
     {"DownThenConfirmOpensTheOptions", {sf::Keyboard::Down, sf::Keyboard::Space}, {"options"}},
-    {"DownTwiceThenConfirmQuits",
+    {"DownTwiceThenConfirmOpensTheRecords",
      {sf::Keyboard::Down, sf::Keyboard::Down, sf::Keyboard::Space},
+     {"records"}},
+    {"DownThreeTimesThenConfirmQuits",
+     {sf::Keyboard::Down, sf::Keyboard::Down, sf::Keyboard::Down, sf::Keyboard::Space},
      {"quit"}},
     {"DownStopsAtQuit",
-     {sf::Keyboard::Down, sf::Keyboard::Down, sf::Keyboard::Down, sf::Keyboard::Space},
+     {sf::Keyboard::Down, sf::Keyboard::Down, sf::Keyboard::Down, sf::Keyboard::Down,
+      sf::Keyboard::Space},
      {"quit"}},
     {"UpGoesBackToStart", {sf::Keyboard::Down, sf::Keyboard::Up, sf::Keyboard::Space}, {"start"}},
     {"CancelLeftAndRightDoNothing",
@@ -145,6 +152,7 @@ TEST_F(MainMenu, QuitClosesTheGameWindow) {
     EXPECT_TRUE(window.isOpen()) << "starting a game leaves the window open";
     EXPECT_EQ(controller().getDungeonLevel(), 1);
     controller().returnToMainMenu();
+    tap(sf::Keyboard::Down);
     tap(sf::Keyboard::Down);
     tap(sf::Keyboard::Down);
     EXPECT_TRUE(window.isOpen());

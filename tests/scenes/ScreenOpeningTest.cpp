@@ -1,5 +1,5 @@
 // A key already down when a screen opens (a battle, a menu, a message, the
-// options) does nothing there until it is let go and pressed anew: a Down
+// options, the records) does nothing there until it is let go and pressed anew: a Down
 // held while walking must not move the new battle's cursor, and a Space
 // meant for a chest must not choose Attack.
 #include "core/GameController.h"
@@ -12,6 +12,7 @@
 #include "scenes/SceneManagerBattle.h"
 #include "scenes/SceneManagerGameMenu.h"
 #include "scenes/SceneManagerOptions.h"
+#include "scenes/SceneManagerRecords.h"
 #include "support/RecordingScene.h"
 #include "support/ScriptedGame.h"
 
@@ -84,6 +85,15 @@ std::string optionsCursor(Scene* scene) {
     return options != nullptr ? cursorOf(options->getMenu()) : "gone";
 }
 
+std::string recordsShown(Scene* scene) {
+    return dynamic_cast<SceneManagerRecords*>(scene) != nullptr ? "records up" : "gone";
+}
+
+void openRecords() {
+    controller().pushScene(std::make_unique<SceneManagerRecords>(
+        controller().getRenderTarget(), 640, 480, std::vector<RunRecord>()));
+}
+
 std::string messageShown(Scene* scene) {
     return dynamic_cast<RecordingScene*>(scene) == nullptr ? "message up" : "gone";
 }
@@ -142,7 +152,11 @@ INSTANTIATE_TEST_SUITE_P(
                             controller().getRenderTarget(), 640, 480,
                             controller().getSettingsStore()));
                     },
-                    optionsCursor, "cursor 0", "cursor 1"}),
+                    optionsCursor, "cursor 0", "cursor 1"},
+        OpeningCase{"RecordsConfirm", sf::Keyboard::Space, openRecords, recordsShown, "records up",
+                    "gone"},
+        OpeningCase{"RecordsCancel", sf::Keyboard::Delete, openRecords, recordsShown, "records up",
+                    "gone"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

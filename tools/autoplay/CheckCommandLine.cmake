@@ -11,7 +11,8 @@ set(cases
     "--fast|2|error"
     "--seed|2|error"
     "--runs 0|2|error"
-    "--runs 2 --record x.replay|2|error")
+    "--runs 2 --record x.replay|2|error"
+    "--records-file|2|error")
 foreach(case IN LISTS cases)
     string(REPLACE "|" ";" fields "${case}")
     string(REPLACE " " ";" fields "${fields}")

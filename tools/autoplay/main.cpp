@@ -4,6 +4,7 @@
 
 #include "app/CaveCrawlGame.h"
 #include "app/DisplayCheck.h"
+#include "app/RecordsKeeper.h"
 #include "app/RunSummary.h"
 #include "core/FixedFrameClock.h"
 #include "core/GameController.h"
@@ -24,6 +25,7 @@
 #include <algorithm>
 #include <chrono>
 #include <ctime>
+#include <filesystem>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -39,6 +41,9 @@ struct Options {
     long seconds = 0;
     // A replay of the run (one run only).
     std::string recordFile;
+    // Where ended runs are kept; none without it, so that test runs never
+    // reach the player's records.
+    std::string recordsFile;
     long menuFrames = 0;
     int tryOnLevel = 0;
     bool restless = false;
@@ -48,8 +53,8 @@ struct Options {
 
 const char* const usage =
     "usage: cavecrawl-autoplay [--seed N] [--runs R] [--frames F] [--seconds S]\n"
-    "                          [--record FILE] [--menu-frames M] [--try-on-level L]\n"
-    "                          [--restless] [--show-options] [--help]\n"
+    "                          [--record FILE] [--records-file FILE] [--menu-frames M]\n"
+    "                          [--try-on-level L] [--restless] [--show-options] [--help]\n"
     "  Plays R whole runs (default 1) from the main menu with a fixed frame time of\n"
     "  1/60 s, the first seeded with N (default: the clock): down to the last level,\n"
     "  against its guardian and out of the caves. Reports the victories and checks\n"
@@ -62,6 +67,8 @@ const char* const usage =
     "  with --seconds, play stops (without failing) once S seconds have passed.\n"
     "  --record writes a replay of the run for cavecrawl --replay (one run only),\n"
     "  into FILE.partial until the run ends.\n"
+    "  --records-file FILE keeps the record of every ended run in FILE, as the game\n"
+    "  keeps the player's (default: no records are kept).\n"
     "  --menu-frames M stays M frames on the main menu before each run starts\n"
     "  (default 0), so that a recording shows the menu.\n"
     "  --try-on-level L: on first reaching level L, tries a piece on in the game\n"
@@ -99,6 +106,10 @@ bool parseValue(const std::string& name, const char* value, Options& options) {
     if (name == "--record") {
         options.recordFile = value;
         return !options.recordFile.empty();
+    }
+    if (name == "--records-file") {
+        options.recordsFile = value;
+        return !options.recordsFile.empty();
     }
     return false;
 }
@@ -220,9 +231,11 @@ AutoPlayer::Run playRun(const Options& options, ScriptedKeySource& keys, std::ui
     return player.playRun(options.frames, deadline);
 }
 
-Tally playRuns(const Options& options, ScriptedKeySource& keys, sf::RenderTexture& target) {
-    GameController::getInstance().pushScene(
-        std::make_unique<SceneManagerMainMenu>(&target, 640, 480));
+Tally playRuns(const Options& options, ScriptedKeySource& keys, sf::RenderTexture& target,
+               std::shared_ptr<RecordsKeeper> records) {
+    auto mainMenu = std::make_unique<SceneManagerMainMenu>(&target, 640, 480);
+    mainMenu->setRecordsSource([records] { return records->read(); });
+    GameController::getInstance().pushScene(std::move(mainMenu));
     const auto deadline = options.seconds > 0 ? std::chrono::steady_clock::now() +
                                                     std::chrono::seconds(options.seconds)
                                               : AutoPlayer::Deadline::max();
@@ -280,13 +293,17 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    const auto records =
+        std::make_shared<RecordsKeeper>(std::filesystem::path(options->recordsFile), std::cerr);
+    records->install(controller);
     Tally tally;
     try {
-        tally = playRuns(*options, keys, *target);
+        tally = playRuns(*options, keys, *target, records);
     } catch (const GenericException& error) {
         std::cerr << "cavecrawl-autoplay: the game stopped: " << error.what() << '\n';
         return 1;
     }
+    records->uninstall(controller);
     if (recording.isOpen() && !recording.finish()) {
         std::cerr << "cavecrawl-autoplay: " << options->recordFile
                   << ": could not write the whole recording\n";

@@ -1,0 +1,52 @@
+#include "app/RecordsKeeper.h"
+
+#include "core/GameController.h"
+
+#include <sstream>
+#include <utility>
+
+RecordsKeeper::RecordsKeeper(std::filesystem::path path, std::ostream& report)
+    : report(report), writeFailureNamed(false) {
+    if (!path.empty()) {
+        file.emplace(std::move(path));
+    }
+}
+
+const std::filesystem::path& RecordsKeeper::getPath() const {
+    static const std::filesystem::path none;
+    return file ? file->getPath() : none;
+}
+
+void RecordsKeeper::keep(const RunRecord& record) {
+    if (!file) {
+        return;
+    }
+    std::ostringstream failure;
+    if (!file->append(record, failure) && !writeFailureNamed) {
+        report << failure.str() << std::flush;
+        writeFailureNamed = true;
+    }
+}
+
+std::vector<RunRecord> RecordsKeeper::read() {
+    if (!file) {
+        return {};
+    }
+    std::stringstream problems;
+    std::vector<RunRecord> records = file->read(problems);
+    std::string line;
+    while (std::getline(problems, line)) {
+        if (damageNamed.insert(line).second) {
+            report << line << std::endl;
+        }
+    }
+    return records;
+}
+
+void RecordsKeeper::install(GameController& controller) {
+    controller.setRunEndedHandler([this](const RunRecord& record) { keep(record); });
+}
+
+void RecordsKeeper::uninstall(GameController& controller) {
+    controller.setRunEndedHandler(nullptr);
+}

@@ -1,0 +1,245 @@
+#include "core/RecordsFile.h"
+
+#include "core/NumberText.h"
+#include "core/PlayerFolders.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <fstream>
+#include <optional>
+#include <sys/stat.h>
+#include <system_error>
+#include <unistd.h>
+#include <utility>
+
+namespace {
+
+const char* const columns[] = {"ended",   "seed",   "outcome", "deepest", "seconds",
+                               "battles", "felled", "party",   "ending"};
+constexpr std::size_t columnCount = sizeof(columns) / sizeof(columns[0]);
+
+std::string describe(const std::filesystem::path& path, const std::string& problem) {
+    return path.string() + ": " + problem;
+}
+
+std::string systemError(int error) {
+    return std::strerror(error);
+}
+
+// A text must stay inside its own column and line.
+std::string oneColumn(std::string text) {
+    std::replace_if(
+        text.begin(), text.end(), [](char c) { return c == '\t' || c == '\n' || c == '\r'; }, ' ');
+    return text;
+}
+
+std::vector<std::string> splitColumns(const std::string& line) {
+    std::vector<std::string> fields;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t tab = line.find('\t', start);
+        fields.push_back(line.substr(start, tab - start));
+        if (tab == std::string::npos) {
+            return fields;
+        }
+        start = tab + 1;
+    }
+}
+
+std::optional<RunRecord::Outcome> outcomeFrom(const std::string& name) {
+    for (const auto outcome :
+         {RunRecord::Outcome::Won, RunRecord::Outcome::Lost, RunRecord::Outcome::Left}) {
+        if (name == RunRecord::outcomeName(outcome)) {
+            return outcome;
+        }
+    }
+    return std::nullopt;
+}
+
+bool readCount(const std::string& text, int& value) {
+    return parseNumber(text.c_str(), value) && value >= 0;
+}
+
+// What is wrong with the line, or nothing when it is a whole run.
+std::optional<std::string> readLine(const std::string& line, RunRecord& record) {
+    const std::vector<std::string> fields = splitColumns(line);
+    if (fields.size() != columnCount) {
+        return "expected " + std::to_string(columnCount) + " columns separated by tabs, found " +
+               std::to_string(fields.size());
+    }
+    record.endedAt = fields[0];
+    if (!parseNumber(fields[1].c_str(), record.seed)) {
+        return "the seed \"" + fields[1] + "\" is not a whole number";
+    }
+    const auto outcome = outcomeFrom(fields[2]);
+    if (!outcome) {
+        return "the outcome \"" + fields[2] + "\" is none of won, lost, left";
+    }
+    record.outcome = *outcome;
+    int* const counts[] = {&record.deepestLevel, &record.secondsPlayed, &record.battlesWon};
+    for (std::size_t i = 0; i < 3; ++i) {
+        if (!readCount(fields[3 + i], *counts[i])) {
+            return std::string("the ") + columns[3 + i] + " \"" + fields[3 + i] +
+                   "\" is not a whole number";
+        }
+    }
+    record.enemiesFelled = fields[6];
+    record.party = fields[7];
+    record.ending = fields[8];
+    return std::nullopt;
+}
+
+// A file whose last line lacks its line end (cut short, or edited by hand)
+// must not glue the new run onto it.
+std::string leadFor(int descriptor) {
+    struct stat status {};
+    if (::fstat(descriptor, &status) != 0 || status.st_size == 0) {
+        return RecordsFile::header();
+    }
+    char last = '\n';
+    if (::pread(descriptor, &last, 1, status.st_size - 1) == 1 && last != '\n') {
+        return "\n";
+    }
+    return "";
+}
+
+// One write, so that the line reaches the file whole or not at all.
+bool writeOnce(int descriptor, const std::string& text) {
+    ssize_t written = 0;
+    do {
+        written = ::write(descriptor, text.data(), text.size());
+    } while (written < 0 && errno == EINTR);
+    if (written >= 0 && static_cast<std::size_t>(written) != text.size()) {
+        errno = ENOSPC;
+        return false;
+    }
+    return written >= 0;
+}
+
+bool betterThan(const RunRecord& a, const RunRecord& b) {
+    const bool aWon = a.outcome == RunRecord::Outcome::Won;
+    const bool bWon = b.outcome == RunRecord::Outcome::Won;
+    if (aWon != bWon) {
+        return aWon;
+    }
+    if (a.deepestLevel != b.deepestLevel) {
+        return a.deepestLevel > b.deepestLevel;
+    }
+    if (a.secondsPlayed != b.secondsPlayed) {
+        return a.secondsPlayed < b.secondsPlayed;
+    }
+    return a.endedAt < b.endedAt;
+}
+
+} // namespace
+
+RecordsFile::RecordsFile(std::filesystem::path path) : path(std::move(path)) {}
+
+std::filesystem::path RecordsFile::defaultPath() {
+    const auto folder = PlayerFolders::dataFolder();
+    return folder ? *folder / "records.tsv" : std::filesystem::path();
+}
+
+const std::filesystem::path& RecordsFile::getPath() const {
+    return path;
+}
+
+bool RecordsFile::append(const RunRecord& record, std::ostream& report) const {
+    const std::filesystem::path folder = path.parent_path();
+    if (!folder.empty()) {
+        std::error_code error;
+        std::filesystem::create_directories(folder, error);
+        if (error) {
+            report << describe(folder, "cannot make the folder (" + error.message() +
+                                           "); the run is not kept")
+                   << std::endl;
+            return false;
+        }
+    }
+    const int descriptor = ::open(path.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+    if (descriptor < 0) {
+        report << describe(path,
+                           "cannot be written (" + systemError(errno) + "); the run is not kept")
+               << std::endl;
+        return false;
+    }
+    const bool written = writeOnce(descriptor, leadFor(descriptor) + format(record));
+    const int writeError = errno;
+    const bool closed = ::close(descriptor) == 0;
+    if (!written || !closed) {
+        report << describe(path, "cannot be written (" +
+                                     systemError(!written ? writeError : errno) +
+                                     "); the run is not kept")
+               << std::endl;
+        return false;
+    }
+    return true;
+}
+
+std::vector<RunRecord> RecordsFile::read(std::ostream& report) const {
+    std::error_code error;
+    if (!std::filesystem::exists(path, error)) {
+        return {};
+    }
+    // A folder opens as a stream that reads nothing.
+    std::ifstream in;
+    if (!std::filesystem::is_directory(path, error)) {
+        in.open(path);
+    }
+    if (!in.is_open()) {
+        report << describe(path, "cannot be read; no runs are shown") << std::endl;
+        return {};
+    }
+    return parse(in, path.string(), report);
+}
+
+std::vector<RunRecord> RecordsFile::parse(std::istream& in, const std::string& name,
+                                          std::ostream& report) {
+    std::vector<RunRecord> records;
+    std::string headerLine = header();
+    headerLine.pop_back();
+    std::string line;
+    for (int number = 1; std::getline(in, line); ++number) {
+        if (!line.empty() && line.back() == '\r') {
+            line.pop_back();
+        }
+        // Two games starting a new file at once may both write the header.
+        if (line.empty() || line == headerLine) {
+            continue;
+        }
+        RunRecord record;
+        if (const auto problem = readLine(line, record)) {
+            report << name << ":" << number << ": " << *problem << "; the line is skipped"
+                   << std::endl;
+            continue;
+        }
+        records.push_back(std::move(record));
+    }
+    return records;
+}
+
+std::string RecordsFile::header() {
+    std::string line;
+    for (const char* column : columns) {
+        line += (line.empty() ? "" : "\t") + std::string(column);
+    }
+    return line + "\n";
+}
+
+std::string RecordsFile::format(const RunRecord& record) {
+    return oneColumn(record.endedAt) + "\t" + std::to_string(record.seed) + "\t" +
+           RunRecord::outcomeName(record.outcome) + "\t" + std::to_string(record.deepestLevel) +
+           "\t" + std::to_string(record.secondsPlayed) + "\t" + std::to_string(record.battlesWon) +
+           "\t" + oneColumn(record.enemiesFelled) + "\t" + oneColumn(record.party) + "\t" +
+           oneColumn(record.ending) + "\n";
+}
+
+std::vector<RunRecord> RecordsFile::best(std::vector<RunRecord> records, std::size_t count) {
+    std::stable_sort(records.begin(), records.end(), betterThan);
+    if (records.size() > count) {
+        records.resize(count);
+    }
+    return records;
+}
