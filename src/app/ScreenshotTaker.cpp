@@ -14,6 +14,7 @@
 #include "scenes/SceneManagerMainMenu.h"
 #include "scenes/SceneManagerMessage.h"
 #include "scenes/SceneManagerOptions.h"
+#include "scenes/SceneManagerRunSummary.h"
 
 #include <SFML/Graphics/Image.hpp>
 #include <SFML/Graphics/RenderTexture.hpp>
@@ -62,9 +63,11 @@ bool showsPartyInTheCave(Scene* top) {
            cellsIntoTheLevel * cell;
 }
 
-// Only a chest opens a message while the party walks.
+// A chest's message is one line; the word on the bag, the other message of a
+// walk, takes several.
 bool showsChestMessage(Scene* top) {
-    return as<SceneManagerMessage>(top) != nullptr;
+    auto* message = as<SceneManagerMessage>(top);
+    return message != nullptr && message->getText().find('\n') == std::string::npos;
 }
 
 // Every hit of a battle shows a fireball.
@@ -101,7 +104,12 @@ bool showsPieceTriedOn(Scene* top) {
 }
 
 bool showsGameOver(Scene* top) {
-    return as<SceneManagerGameOver>(top) != nullptr;
+    auto* picture = as<SceneManagerGameOver>(top);
+    return picture != nullptr && !picture->isVictory();
+}
+
+bool showsRunSummary(Scene* top) {
+    return as<SceneManagerRunSummary>(top) != nullptr;
 }
 
 struct Screen {
@@ -121,6 +129,7 @@ const Screen screens[] = {
     {"battle-victory", showsVictorySummary, summaryFrames},
     {"equipment", showsPieceTriedOn, 1},
     {"game-over", showsGameOver, 1},
+    {"run-summary", showsRunSummary, 1},
 };
 
 } // namespace

@@ -95,9 +95,8 @@ std::string RunEnding::describeParty() {
             }
         }
         members.push_back(formatted(
-            "summary.member",
-            {std::to_string(++number), std::to_string(member->getLevel()),
-             worn.empty() ? text("summary.nothing") : joinList(worn, ", ")}));
+            "summary.member", {std::to_string(++number), std::to_string(member->getLevel()),
+                               worn.empty() ? text("summary.nothing") : joinList(worn, ", ")}));
     }
     return joinList(members, "; ");
 }
@@ -132,9 +131,9 @@ std::optional<RunRecord> RunEnding::end(RunRecord::Outcome outcome, const std::s
 
 std::optional<RunRecord> RunEnding::lost(const std::vector<Entity*>& enemies) {
     const int level = GameController::getInstance().getDungeonLevel();
-    return end(RunRecord::Outcome::Lost, formatted("summary.ending.lost",
-                                                   {describeGroup(countTypes(enemies)),
-                                                    std::to_string(level)}));
+    return end(RunRecord::Outcome::Lost,
+               formatted("summary.ending.lost",
+                         {describeGroup(countTypes(enemies)), std::to_string(level)}));
 }
 
 std::optional<RunRecord> RunEnding::won() {
@@ -143,6 +142,5 @@ std::optional<RunRecord> RunEnding::won() {
 
 std::optional<RunRecord> RunEnding::left() {
     const int level = GameController::getInstance().getDungeonLevel();
-    return end(RunRecord::Outcome::Left,
-               formatted("summary.ending.left", {std::to_string(level)}));
+    return end(RunRecord::Outcome::Left, formatted("summary.ending.left", {std::to_string(level)}));
 }

@@ -367,7 +367,8 @@ void SceneManagerDungeon::tellOfTheBag() {
     const std::string menuKey = KeyNames::toName(keys.getKeys(KeyBindings::Cancel).front());
     controller.pushScene(controller.getSceneFactory().createMessage(
         texts.getFormatted("bag.hint", std::vector<std::string>{list}) + "\n" +
-        texts.getFormatted("bag.how", std::vector<std::string>{menuKey})));
+        texts.getFormatted("bag.how", std::vector<std::string>{menuKey}) + "\n" +
+        texts.get("bag.where")));
 }
 
 void SceneManagerDungeon::spawnChest() {

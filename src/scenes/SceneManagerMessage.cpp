@@ -5,7 +5,7 @@
 
 SceneManagerMessage::SceneManagerMessage(sf::RenderTarget* target, int width, int height,
                                          const std::string& text)
-    : SceneManager(target, width, height), textNode(nullptr), closed(false) {
+    : SceneManager(target, width, height), textNode(nullptr), closed(false), text(text) {
     textNode = getGuiRoot()->addChild(std::make_unique<TextNode>(text));
     const sf::FloatRect bounds = textNode->getBoundingBox();
     textNode->translate(static_cast<float>(static_cast<int>(width - bounds.width) / 2),
@@ -13,6 +13,10 @@ SceneManagerMessage::SceneManagerMessage(sf::RenderTarget* target, int width, in
 }
 
 SceneManagerMessage::~SceneManagerMessage() = default;
+
+const std::string& SceneManagerMessage::getText() const {
+    return text;
+}
 
 bool SceneManagerMessage::isFinished() {
     return closed;

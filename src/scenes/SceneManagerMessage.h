@@ -12,6 +12,8 @@ class SceneManagerMessage : public SceneManager {
 public:
     // The text is shown as given (already localized).
     SceneManagerMessage(sf::RenderTarget* target, int width, int height, const std::string& text);
+
+    const std::string& getText() const;
     virtual ~SceneManagerMessage();
 
     bool isFinished() override;
@@ -25,4 +27,5 @@ protected:
 private:
     TextNode* textNode;
     bool closed;
+    std::string text;
 };

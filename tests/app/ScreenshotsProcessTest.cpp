@@ -19,9 +19,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::vector<std::string> everyScreen = {"main-menu",      "options",         "dungeon",
-                                              "chest",          "battle-fireball", "battle-numbers",
-                                              "battle-victory", "equipment",       "game-over"};
+const std::vector<std::string> everyScreen = {
+    "main-menu",      "options",        "dungeon",   "chest",     "battle-fireball",
+    "battle-numbers", "battle-victory", "equipment", "game-over", "run-summary"};
 
 class Screenshots : public ::testing::Test {
 protected:

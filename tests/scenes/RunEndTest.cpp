@@ -57,9 +57,8 @@ protected:
                 ->setTeamId(0);
         }
         controller().setParty(party);
-        controller().setRunEndedHandler([this](const RunRecord& record) {
-            records.push_back(record);
-        });
+        controller().setRunEndedHandler(
+            [this](const RunRecord& record) { records.push_back(record); });
         pushScene<Bottom>(&target);
     }
 
@@ -181,7 +180,8 @@ TEST_F(RunEnd, ARunEndsOnceAndOnlyWhileItRuns) {
     EXPECT_EQ(left->outcome, RunRecord::Outcome::Left);
     EXPECT_EQ(left->battlesWon, 1);
     EXPECT_EQ(left->enemiesFelled, "2 bats, 1 cave spider");
-    EXPECT_EQ(left->party, "Member 1: level 1, wearing nothing; Member 2: level 1, wearing nothing");
+    EXPECT_EQ(left->party,
+              "Member 1: level 1, wearing nothing; Member 2: level 1, wearing nothing");
     EXPECT_FALSE(RunEnding::won().has_value()) << "the run had ended already";
     EXPECT_EQ(records.size(), 1u);
 }
@@ -274,8 +274,7 @@ TEST_F(RunEnd, TheFirstWandererInViewTellsOnceOfTheBagWhileNobodyWearsAnything) 
     };
     bringIntoView();
     ASSERT_EQ(game->messages.size(), 1u);
-    EXPECT_EQ(game->messages[0], "Your bag holds 2 x Fang Knife.\n"
-                                 "Press Delete for the game menu and put it on under Equipment.");
+    EXPECT_EQ(game->messages[0], "Your bag holds 2 x Fang Knife.\nTo put it on, press Delete\nand choose Equipment.");
     tap(Key::Space);
     {
         const StreamRedirect quiet(std::cout, output);
