@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -147,6 +148,38 @@ TEST_F(RecordsProcess, AReplayGivenARecordsFileReadsItAndLeavesItAsItWas) {
                   ":3: expected 9 columns separated by tabs, found 1; the line is skipped\n");
     EXPECT_EQ(ProcessRun::readFile(records), text);
     EXPECT_FALSE(fs::exists(dataHome));
+}
+
+} // namespace
+
+namespace {
+
+// The committed seed-14 run ends when its party falls on the last level.
+TEST_F(RecordsProcess, AReplayedRunThatEndsAddsItsLineOnlyToTheFileItWasGiven) {
+    const std::string replay = CAVECRAWL_SOURCE_DIR "/tests/app/replays/seed-14.txt";
+    const ProcessRun without =
+        runGame({"--headless", "--replay", replay}, true, CAVECRAWL_TEST_ASSETS);
+    ASSERT_TRUE(without.exited);
+    EXPECT_EQ(without.status, 0) << without.standardError;
+    EXPECT_FALSE(fs::exists(dataHome));
+
+    const fs::path records = folder / "runs.tsv";
+    const ProcessRun with =
+        runGame({"--headless", "--replay", replay, "--records-file", records.string()}, true,
+                CAVECRAWL_TEST_ASSETS);
+    ASSERT_TRUE(with.exited);
+    EXPECT_EQ(with.status, 0) << with.standardError;
+    std::istringstream lines(ProcessRun::readFile(records));
+    std::string headerLine;
+    std::string runLine;
+    std::string more;
+    ASSERT_TRUE(std::getline(lines, headerLine));
+    EXPECT_EQ(headerLine + "\n", header);
+    ASSERT_TRUE(std::getline(lines, runLine));
+    EXPECT_NE(runLine.find("\t14\tlost\t5\t"), std::string::npos) << runLine;
+    EXPECT_NE(runLine.find("\tfell to "), std::string::npos) << runLine;
+    EXPECT_NE(runLine.find(" on level 5"), std::string::npos) << runLine;
+    EXPECT_FALSE(std::getline(lines, more)) << "one line for one run";
 }
 
 } // namespace

@@ -110,9 +110,10 @@ TEST_F(ScreenshotTaking, GameOverIsTakenFromTheFrameThatShowedIt) {
     const sf::Image menu = picture("main-menu");
     EXPECT_EQ(menu.getPixel(125, 330), menuColour);
     EXPECT_EQ(menu.getPixel(5, 5), sf::Color::Black);
-    EXPECT_EQ(taker->getScreensNotShown(),
-              (std::vector<std::string>{"options", "dungeon", "chest", "battle-fireball",
-                                        "battle-numbers", "battle-victory", "equipment"}));
+    EXPECT_EQ(
+        taker->getScreensNotShown(),
+        (std::vector<std::string>{"options", "dungeon", "chest", "battle-fireball",
+                                  "battle-numbers", "battle-victory", "equipment", "run-summary"}));
     EXPECT_TRUE(taker->getWriteFailures().empty());
 }
 

@@ -77,7 +77,7 @@ TEST_F(Screenshots, RunThatMissesScreensNamesThemAndFails) {
     EXPECT_EQ(game.status, 1);
     EXPECT_EQ(game.standardError,
               "No screenshot of dungeon, chest, battle-fireball, battle-numbers, battle-victory, "
-              "equipment, game-over: the replay never showed them\n");
+              "equipment, game-over, run-summary: the replay never showed them\n");
     EXPECT_TRUE(fs::exists(folder / "main-menu.png"));
     EXPECT_FALSE(fs::exists(folder / "dungeon.png"));
 }

@@ -274,7 +274,8 @@ TEST_F(RunEnd, TheFirstWandererInViewTellsOnceOfTheBagWhileNobodyWearsAnything) 
     };
     bringIntoView();
     ASSERT_EQ(game->messages.size(), 1u);
-    EXPECT_EQ(game->messages[0], "Your bag holds 2 x Fang Knife.\nTo put it on, press Delete\nand choose Equipment.");
+    EXPECT_EQ(game->messages[0],
+              "Your bag holds 2 x Fang Knife.\nTo put it on, press Delete\nand choose Equipment.");
     tap(Key::Space);
     {
         const StreamRedirect quiet(std::cout, output);
