@@ -2,7 +2,6 @@
 
 #include "core/GameController.h"
 #include "core/Localization.h"
-#include "enemies/Encounter.h"
 #include "enemies/Enemy.h"
 #include "enemies/EnemyKind.h"
 #include "rules/Equipment.h"
