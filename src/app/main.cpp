@@ -4,6 +4,8 @@
 #include "app/RecordsTable.h"
 #include "core/GenericException.h"
 
+#include <dlfcn.h>
+
 #include <iostream>
 #include <string>
 #include <vector>
@@ -30,7 +32,18 @@ int main(int argc, char** argv) {
         std::cout << RecordsTable::format(keeper.read());
         return 0;
     }
-    Application application(options);
-    application.setFrameLimit(options.fps);
-    return application.run();
+    int status = 0;
+    {
+        Application application(options);
+        application.setFrameLimit(options.fps);
+        status = application.run();
+    }
+    // A library that failed to load after start-up (a driver the graphics
+    // stack looks for as it makes its first texture, where a desktop has more
+    // of Mesa) leaves the C library's record of the failure to this thread
+    // until dlerror() has been read twice; read it out, so that a sanitizer
+    // build's leak check at exit does not take the record for the game's.
+    dlerror();
+    dlerror();
+    return status;
 }
