@@ -150,6 +150,10 @@ void SceneStack::returnToMainMenu() {
     }
     levelsBelow.clear();
     dungeonLevel = 0;
+    // What the run had asked for went with it.
+    gameOver = false;
+    victoryRequested = false;
+    backToMenuRequested = false;
 }
 
 bool SceneStack::showGameOver() {

@@ -59,7 +59,8 @@ public:
     // Whether a defeat waits for its game-over picture.
     bool isGameOverRequested() const;
     void requestMainMenu();
-    // Deletes every scene above the bottom one and every kept level; back to level 0.
+    // Deletes every scene above the bottom one and every kept level, and
+    // forgets a game over, victory or return asked for; back to level 0.
     void returnToMainMenu();
     // After a defeat: unwinds to the main menu and shows the game-over scene,
     // with the ended run's summary under it when the factory makes one. True
