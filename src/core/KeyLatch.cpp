@@ -2,6 +2,8 @@
 
 #include "core/Configuration.h"
 
+#include <algorithm>
+
 KeyLatch::KeyLatch()
     : source(&noKeys),
       latched(static_cast<std::size_t>(Configuration::getInstance().getKeyCount()), false) {}
@@ -10,6 +12,10 @@ KeyLatch::~KeyLatch() = default;
 
 void KeyLatch::setKeySource(KeySource* newSource) {
     source = newSource != nullptr ? newSource : &noKeys;
+}
+
+KeySource* KeyLatch::getKeySource() const {
+    return source;
 }
 
 bool KeyLatch::isActionTriggered(KeyAction action) {
@@ -42,5 +48,20 @@ void KeyLatch::latchHeld() {
         if (isActionHeld(static_cast<KeyAction>(i))) {
             latched[i] = true;
         }
+    }
+}
+
+const std::vector<bool>& KeyLatch::getLatched() const {
+    return latched;
+}
+
+void KeyLatch::setLatched(const std::vector<bool>& actions) {
+    std::fill(latched.begin(), latched.end(), false);
+    addLatched(actions);
+}
+
+void KeyLatch::addLatched(const std::vector<bool>& actions) {
+    for (std::size_t i = 0; i < latched.size() && i < actions.size(); ++i) {
+        latched[i] = latched[i] || actions[i];
     }
 }

@@ -20,6 +20,7 @@ public:
 
     // Null leaves no key held. The source is not owned.
     void setKeySource(KeySource* source);
+    KeySource* getKeySource() const;
 
     // True once per key press; every later test in the same press is false.
     bool isActionTriggered(KeyAction action);
@@ -32,6 +33,13 @@ public:
     // its key was let go and pressed again: a screen that just opened does
     // not act on a key held from before it.
     void latchHeld();
+    // Which actions wait for their key to be let go, by action index: a kept
+    // run goes on with the latch as it stood.
+    const std::vector<bool>& getLatched() const;
+    // Latches exactly these actions; entries past the six actions are ignored.
+    void setLatched(const std::vector<bool>& actions);
+    // Latches these actions as well as those latched already.
+    void addLatched(const std::vector<bool>& actions);
 
 private:
     // Holds nothing: the game reads keys only from the window it was given.

@@ -82,6 +82,14 @@ void Random::seed(std::uint32_t seed) {
     state = seed;
 }
 
+std::uint32_t Random::getState() {
+    return state;
+}
+
+void Random::setState(std::uint32_t newState) {
+    state = newState;
+}
+
 int Random::next() {
     ++drawCount;
     state = state * multiplier + increment;

@@ -42,6 +42,10 @@ public:
     // each draw: those of skip(), and of drawForLastMultiple() with a divisor
     // beyond the largest draw. The other draws each cost a step of work.
     static std::uint64_t getJumpedCount();
+    // Where the sequence stands, so that a kept run can go on from there:
+    // setState(getState()) repeats every later draw.
+    static std::uint32_t getState();
+    static void setState(std::uint32_t state);
 
 private:
     // Moves the state on by `steps` draws without counting them.

@@ -22,6 +22,10 @@ public:
 
     explicit Replay(std::uint32_t seed = 0);
     virtual ~Replay();
+    Replay(const Replay&) = default;
+    Replay(Replay&&) = default;
+    Replay& operator=(const Replay&) = default;
+    Replay& operator=(Replay&&) = default;
 
     std::uint32_t getSeed() const;
     // Appends count frames (at least one), joining them to the last run when they equal it.

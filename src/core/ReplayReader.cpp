@@ -43,8 +43,8 @@ std::string inQuotes(const std::string& text) {
 
 } // namespace
 
-Replay ReplayReader::read(std::istream& in, const std::string& name) {
-    return ReplayReader(in, name).readAll();
+Replay ReplayReader::read(std::istream& in, const std::string& name, int linesBefore) {
+    return ReplayReader(in, name, linesBefore).readAll();
 }
 
 Replay ReplayReader::readFile(const std::string& path) {
@@ -59,8 +59,8 @@ Replay ReplayReader::readFile(const std::string& path) {
     return read(file, path);
 }
 
-ReplayReader::ReplayReader(std::istream& in, const std::string& name)
-    : in(in), name(name), lineNumber(0), lineEnded(true) {}
+ReplayReader::ReplayReader(std::istream& in, const std::string& name, int linesBefore)
+    : in(in), name(name), lineNumber(linesBefore), lineEnded(true) {}
 
 Replay ReplayReader::readAll() {
     readVersion();

@@ -18,8 +18,9 @@
 // its line end may have been cut inside, so it is left out.
 class ReplayReader {
 public:
-    // name is only used in messages.
-    static Replay read(std::istream& in, const std::string& name);
+    // name is only used in messages; linesBefore counts lines of the file
+    // read before the replay begins, so that messages name the file's lines.
+    static Replay read(std::istream& in, const std::string& name, int linesBefore = 0);
     static Replay readFile(const std::string& path);
     // Where a cut replay stopped, in the form of the messages above, with the
     // frames that were played of it.
@@ -27,7 +28,7 @@ public:
                                    std::int64_t framesPlayed);
 
 private:
-    ReplayReader(std::istream& in, const std::string& name);
+    ReplayReader(std::istream& in, const std::string& name, int linesBefore);
 
     Replay readAll();
     void readVersion();
