@@ -159,11 +159,18 @@ int Application::run() {
     input.setRawKeysWanted([controller] { return controller->isCapturingKeys(); });
     input.install(*controller);
     records->install(*controller);
+    saves->install(*controller);
     startScreenshots(*controller);
     handleStopRequests();
     const int status = window ? runFrameLoop(*window) : runOffscreen(*texture);
     controller->setFrameDrawnCallback(nullptr);
     controller->setQuitHandler(nullptr);
+    // Closing the window in the middle of a run keeps it, as Quit does.
+    if (std::optional<RunSave> kept = controller->keepRun()) {
+        saves->keep(std::move(*kept));
+    }
+    saves->uninstall(*controller);
+    saves->waitForWrite();
     records->uninstall(*controller);
     controller->setSettingsStore(nullptr);
     if (settings) {
@@ -188,6 +195,10 @@ int Application::runFrameLoop(GameWindow& screen) {
             }
             input.readPads();
             controller.tick();
+            if (controller.wasRunContinued()) {
+                // Playing the kept run again took time that is no frame's.
+                input.restartClock();
+            }
             updateSound(controller);
             input.forgetPresses();
             if (controller.wasFrameDrawn() || repaintNeeded) {
@@ -391,6 +402,18 @@ void Application::openScreen(GameController& controller) {
     auto mainMenu =
         std::make_unique<SceneManagerMainMenu>(controller.getRenderTarget(), width, height);
     mainMenu->setRecordsSource([keeper = records] { return keeper->read(); });
+    mainMenu->setSavedRuns({[keeper = saves] { return keeper->exists(); },
+                            [keeper = saves] { return keeper->load(); },
+                            [keeper = saves] { keeper->abandon(); }});
+    if (options.continueRun) {
+        if (saves->exists()) {
+            mainMenu->continueGame();
+        } else {
+            std::cerr << "No kept run to continue";
+            std::cerr << (saves->getPath().empty() ? "" : " in " + saves->getPath().string())
+                      << "; the main menu starts a new one" << std::endl;
+        }
+    }
     controller.pushScene(std::move(mainMenu));
 }
 
@@ -405,6 +428,8 @@ int Application::prepareInput() {
     }
     seed = chooseSeed();
     records = std::make_shared<RecordsKeeper>(options.recordsPath(), std::cerr);
+    saves = std::make_shared<RunSaveKeeper>(options.savePath(), RunSaveKeeper::thisVersion(),
+                                            std::cerr);
     if (!options.screenshotFolder.empty()) {
         try {
             screenshots = std::make_unique<ScreenshotTaker>(options.screenshotFolder);

@@ -5,6 +5,7 @@
 #include "app/GameWindow.h"
 #include "app/Options.h"
 #include "app/RecordsKeeper.h"
+#include "app/RunSaveKeeper.h"
 #include "app/ScreenshotTaker.h"
 #include "app/SettingsKeeper.h"
 #include "app/SoundLayer.h"
@@ -115,6 +116,8 @@ private:
     // Where ended runs are kept, settled before the game moves into its data
     // folder; shared with the main menu, which reads it for its records screen.
     std::shared_ptr<RecordsKeeper> records;
+    // The run kept to continue; shared with the main menu, which offers it.
+    std::shared_ptr<RunSaveKeeper> saves;
     // The recording's file, settled before the game moves into its data folder.
     std::filesystem::path recordPath;
     // Taken once, so that the seed printed, recorded and used are one.

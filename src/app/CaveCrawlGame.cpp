@@ -1,5 +1,6 @@
 #include "app/CaveCrawlGame.h"
 
+#include "app/RunSummary.h"
 #include "core/GameController.h"
 #include "rules/BattleModel.h"
 #include "rules/Party.h"
@@ -24,6 +25,12 @@ Party* CaveCrawlGame::getParty() {
 
 void CaveCrawlGame::setParty(Party* newParty) {
     party.reset(newParty);
+}
+
+std::string CaveCrawlGame::describeState() {
+    GameController& controller = GameController::getInstance();
+    return "scene " + RunSummary::describeScene(controller.getActiveScene()) + ", party " +
+           RunSummary::describeParty(controller);
 }
 
 bool CaveCrawlGame::isPartyDefeated() {

@@ -17,6 +17,7 @@ public:
     Party* getParty() override;
     void setParty(Party* party) override;
     bool isPartyDefeated() override;
+    std::string describeState() override;
 
     std::unique_ptr<Scene> createBattle(const std::vector<Entity*>& enemies) override;
     std::unique_ptr<Scene> createGameOver() override;

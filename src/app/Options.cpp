@@ -1,5 +1,7 @@
 #include "app/Options.h"
 
+#include "app/RunSaveKeeper.h"
+
 #include "core/InvalidArgumentException.h"
 #include "core/RecordingFile.h"
 #include "core/RecordsFile.h"
@@ -11,13 +13,13 @@ namespace {
 bool takesValue(const std::string& option) {
     return option == "--seed" || option == "--record" || option == "--replay" ||
            option == "--fps" || option == "--screenshots" || option == "--redraw" ||
-           option == "--volume" || option == "--records-file";
+           option == "--volume" || option == "--records-file" || option == "--save-file";
 }
 
 bool isFlag(const std::string& option) {
     return option == "--help" || option == "-h" || option == "--version" ||
            option == "--headless" || option == "--mute" || option == "--fullscreen" ||
-           option == "--records";
+           option == "--records" || option == "--continue";
 }
 
 std::uint64_t parseWholeNumber(const std::string& option, const std::string& value,
@@ -66,6 +68,11 @@ std::string Options::usage() {
            "                   keep the records of ended runs in FILE (and read them\n"
            "                   from it) instead of $XDG_DATA_HOME/cavecrawl/records.tsv;\n"
            "                   replays keep no records without it\n"
+           "  --continue       continue the kept run at once (the main menu's Continue)\n"
+           "  --save-file FILE keep the run to continue in FILE instead of\n"
+           "                   $XDG_DATA_HOME/cavecrawl/run.save; without it, replays\n"
+           "                   and recordings keep no run (a recording holds what it\n"
+           "                   needs to play again, and a kept run is not in it)\n"
            "  --seed N         make the whole run follow from N (0 to 2147483647);\n"
            "                   without it the run is seeded from the clock\n"
            "  --record FILE    write everything needed to replay the run to FILE\n"
@@ -101,6 +108,17 @@ std::filesystem::path Options::recordsPath() const {
     return replayFile.empty() ? RecordsFile::defaultPath() : std::filesystem::path();
 }
 
+std::filesystem::path Options::savePath() const {
+    if (!saveFile.empty()) {
+        std::error_code error;
+        const std::filesystem::path path = std::filesystem::absolute(saveFile, error);
+        return error ? std::filesystem::path(saveFile) : path.lexically_normal();
+    }
+    // A recording must hold all its run: one continued from a save would not.
+    const bool plainGame = replayFile.empty() && recordFile.empty() && !headless;
+    return plainGame ? RunSaveKeeper::defaultPath() : std::filesystem::path();
+}
+
 void Options::apply(const std::string& option, const std::optional<std::string>& value) {
     if (option == "--help" || option == "-h") {
         help = true;
@@ -108,6 +126,8 @@ void Options::apply(const std::string& option, const std::optional<std::string>&
         version = true;
     } else if (option == "--records") {
         records = true;
+    } else if (option == "--continue") {
+        continueRun = true;
     } else if (option == "--headless") {
         headless = true;
     } else if (option == "--mute") {
@@ -135,6 +155,8 @@ void Options::apply(const std::string& option, const std::optional<std::string>&
         screenshotFolder = *value;
     } else if (option == "--records-file") {
         recordsFile = *value;
+    } else if (option == "--save-file") {
+        saveFile = *value;
     } else {
         replayFile = *value;
     }
@@ -159,5 +181,13 @@ void Options::checkCombination() const {
     }
     if (!recordsFile.empty() && (recordsFile == replayFile || recordsFile == recordFile)) {
         throw InvalidArgumentException("--records-file would write into a recording");
+    }
+    if (!saveFile.empty() &&
+        (saveFile == replayFile || saveFile == recordFile || saveFile == recordsFile)) {
+        throw InvalidArgumentException("--save-file would write into another file of the game");
+    }
+    if (continueRun && !replayFile.empty()) {
+        throw InvalidArgumentException("--continue and --replay do not go together: a replay "
+                                       "plays its own run");
     }
 }

@@ -26,6 +26,10 @@ public:
     // current folder), none for a replay without it, else the player's.
     // Empty when none.
     std::filesystem::path recordsPath() const;
+    // The file a run is kept in to be continued: --save-file (taken from the
+    // current folder), none for a replay, a recording or a headless game
+    // without it, else the player's. Empty when none.
+    std::filesystem::path savePath() const;
 
     // Each prints and ends the game before anything else starts; --help first.
     bool help = false;
@@ -35,6 +39,10 @@ public:
     // The records file to add ended runs to and read them from, in place of
     // the player's; a replay keeps none without it.
     std::string recordsFile;
+    // Start the kept run at once, as the main menu's Continue does.
+    bool continueRun = false;
+    // The file to keep the run to continue in, in place of the player's.
+    std::string saveFile;
     // Without it the run is seeded from the clock.
     std::optional<std::uint32_t> seed;
     std::string recordFile;

@@ -16,7 +16,6 @@ public:
     // "main-menu", "dungeon", "battle", "game-menu", "message", "game-over",
     // "none" for an empty stack and "other" for a scene of no known kind.
     static std::string describeScene(Scene* scene);
-
-private:
+    // Each member, fallen ones last: name, health, mana, level, equipment.
     static std::string describeParty(GameController& controller);
 };

@@ -1,3 +1,7 @@
 #include "core/Game.h"
 
 Game::~Game() = default;
+
+std::string Game::describeState() {
+    return "";
+}

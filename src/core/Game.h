@@ -2,6 +2,8 @@
 
 #include "core/SceneFactory.h"
 
+#include <string>
+
 class Party;
 
 // The game that the controller runs, as far as core has to reach it: the
@@ -19,4 +21,7 @@ public:
     // Refreshes the party and tells whether nobody of its formation still
     // stands; an empty formation, or no party, counts as defeated.
     virtual bool isPartyDefeated() = 0;
+    // The run as it stands, in a line: the screen on top and the party. A
+    // continued run must come back to the line it was kept with.
+    virtual std::string describeState();
 };

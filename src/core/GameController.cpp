@@ -4,13 +4,18 @@
 #include "core/Game.h"
 #include "core/GameSignalListener.h"
 #include "core/InvalidFunctionException.h"
+#include "core/GenericException.h"
 #include "core/Random.h"
+#include "core/RecordingFrameClock.h"
+#include "core/ReplayFrameClock.h"
 #include "core/Scene.h"
+#include "core/SnapshotKeySource.h"
 
 #include <SFML/Graphics/RenderWindow.hpp>
 
 #include <algorithm>
 #include <ctime>
+#include <sstream>
 #include <utility>
 
 namespace {
@@ -139,6 +144,14 @@ void GameController::setFrameClock(FrameClock* frameClock) {
     clock = frameClock != nullptr ? frameClock : &sfmlClock;
 }
 
+FrameClock* GameController::getFrameClock() const {
+    return clock;
+}
+
+KeySource* GameController::getKeySource() const {
+    return keyLatch.getKeySource();
+}
+
 void GameController::setKeyCapture(bool capturing) {
     capturingKeys = capturing;
 }
@@ -184,18 +197,27 @@ void GameController::pushScene(std::unique_ptr<Scene> scene) {
 }
 
 void GameController::tick() {
+    runContinued = false;
+    step();
+    if (continueWanted) {
+        resumeKeptRun();
+    }
+}
+
+void GameController::step() {
     frameTime = clock->restart();
+    tapeFrame();
     runStory.addPlayTime(getFrameTime());
     keyLatch.release();
     const std::uint64_t changesBefore = scenes.getChangeCount();
     scenes.update();
     sinceDrawn += getFrameTime();
-    drewFrame = redrawAlways || redrawRequested || sinceDrawn >= redrawHeartbeat ||
-                scenes.hasVisibleChanges();
+    drewFrame = !replayingRun && (redrawAlways || redrawRequested ||
+                                  sinceDrawn >= redrawHeartbeat || scenes.hasVisibleChanges());
     if (drewFrame) {
         drawFrame();
     }
-    if (frameDrawn) {
+    if (frameDrawn && !replayingRun) {
         frameDrawn();
     }
     // The battle asks for the game over only as it is asked whether it
@@ -203,10 +225,171 @@ void GameController::tick() {
     if (const std::optional<GameSignal> shown = scenes.endFrame()) {
         announce(*shown);
     }
+    serveRunRequests();
     if (scenes.getChangeCount() != changesBefore) {
         // A screen that just opened, or came back, acts on no key held from
         // before it: each must be let go and pressed anew.
         keyLatch.latchHeld();
+    }
+}
+
+void GameController::tapeFrame() {
+    if (!tape) {
+        return;
+    }
+    if (tape->frames.getFrameCount() == 0) {
+        tape->latched = keyLatch.getLatched();
+    }
+    KeySet held;
+    for (const sf::Keyboard::Key key : RecordingFrameClock::keysTheGameReads()) {
+        held.set(static_cast<std::size_t>(key), keyLatch.isKeyPressed(key));
+    }
+    tape->frames.addFrames(frameTime, held);
+}
+
+void GameController::serveRunRequests() {
+    const bool keep = (keepWanted || suspendWanted) && !replayingRun;
+    const bool leave = suspendWanted && !replayingRun;
+    keepWanted = false;
+    suspendWanted = false;
+    if (keep && runKept) {
+        if (std::optional<RunSave> kept = keepRun()) {
+            runKept(std::move(*kept));
+        }
+    }
+    if (leave) {
+        scenes.returnToMainMenu();
+    }
+    if (scenes.getDungeonLevel() == 0) {
+        tape.reset();
+    }
+}
+
+int GameController::beginRun() {
+    const int seedBase = nextSeedBase();
+    tape = std::make_unique<RunSave>();
+    tape->randomState = Random::getState();
+    std::ostringstream engine;
+    engine << randomEngine;
+    tape->engineState = engine.str();
+    tape->seedBase = seedBase;
+    tape->frames = Replay(static_cast<std::uint32_t>(seedBase));
+    return seedBase;
+}
+
+std::optional<RunSave> GameController::keepRun() {
+    if (!tape || replayingRun) {
+        return std::nullopt;
+    }
+    RunSave kept = *tape;
+    kept.check = describeRunState();
+    return kept;
+}
+
+void GameController::requestRunKept() {
+    keepWanted = tape != nullptr;
+}
+
+bool GameController::suspendRun() {
+    if (replayingRun) {
+        return true;
+    }
+    if (!tape || !runKept) {
+        return false;
+    }
+    suspendWanted = true;
+    return true;
+}
+
+void GameController::setRunKeptHandler(std::function<void(RunSave)> handler) {
+    runKept = std::move(handler);
+}
+
+void GameController::continueRun(RunSave save, std::function<void(int seedBase)> build) {
+    continueWanted = std::move(save);
+    continueBuild = std::move(build);
+}
+
+void GameController::setContinueFailedHandler(std::function<void(const std::string&)> handler) {
+    continueFailed = std::move(handler);
+}
+
+bool GameController::wasRunContinued() const {
+    return runContinued;
+}
+
+std::string GameController::describeRunState() {
+    std::ostringstream text;
+    text << "random " << Random::getState() << " level " << getDungeonLevel() << " scenes "
+         << scenes.getSize() << " battles " << runStory.getBattlesWon() << " played "
+         << runStory.getSecondsPlayed();
+    if (game) {
+        text << ", " << game->describeState();
+    }
+    return text.str();
+}
+
+void GameController::resumeKeptRun() {
+    RunSave start = std::move(*continueWanted);
+    const std::function<void(int)> build = std::move(continueBuild);
+    continueWanted.reset();
+    continueBuild = nullptr;
+    runContinued = true;
+    requestRedraw();
+    const Replay frames = std::move(start.frames);
+    const std::string check = start.check;
+    const std::vector<bool> liveLatched = keyLatch.getLatched();
+    Random::setState(start.randomState);
+    std::istringstream(start.engineState) >> randomEngine;
+    start.frames = Replay(frames.getSeed());
+    tape = std::make_unique<RunSave>(std::move(start));
+    try {
+        replayingRun = true;
+        build(tape->seedBase);
+        replayingRun = false;
+        keyLatch.setLatched(tape->latched);
+        playKeptFrames(frames);
+    } catch (const GenericException& error) {
+        replayingRun = false;
+        failContinue(std::string("playing it again failed: ") + error.what());
+        return;
+    }
+    keyLatch.addLatched(liveLatched);
+    const std::string state = describeRunState();
+    if (!tape || state != check) {
+        failContinue("it does not come back as it was kept (\"" + state + "\")");
+    }
+}
+
+void GameController::playKeptFrames(const Replay& frames) {
+    SnapshotKeySource keptKeys;
+    ReplayFrameClock keptClock(frames, keptKeys);
+    FrameClock* const liveClock = clock;
+    KeySource* const liveKeys = keyLatch.getKeySource();
+    clock = &keptClock;
+    keyLatch.setKeySource(&keptKeys);
+    replayingRun = true;
+    // Whatever happens, the live keys and clock come back.
+    struct Restore {
+        GameController& controller;
+        FrameClock* clock;
+        KeySource* keys;
+        ~Restore() {
+            controller.clock = clock;
+            controller.keyLatch.setKeySource(keys);
+            controller.replayingRun = false;
+        }
+    } restore{*this, liveClock, liveKeys};
+    while (keptClock.hasFramesLeft() && tape) {
+        step();
+    }
+}
+
+void GameController::failContinue(const std::string& problem) {
+    scenes.returnToMainMenu();
+    tape.reset();
+    if (continueFailed) {
+        continueFailed(problem);
     }
 }
 
@@ -245,6 +428,10 @@ void GameController::removeSignalListener(GameSignalListener* listener) {
 }
 
 void GameController::announce(GameSignal signal) {
+    // A run played again has been heard once already.
+    if (replayingRun) {
+        return;
+    }
     // A copy: a listener may stop listening while it hears.
     const std::vector<GameSignalListener*> listeners = signalListeners;
     for (GameSignalListener* listener : listeners) {
@@ -277,11 +464,13 @@ void GameController::showGameOver() {
 
 void GameController::ascendLevel() {
     scenes.ascend();
+    requestRunKept();
 }
 
 void GameController::descendLevel() {
     scenes.descend(dungeonConfiguration.get());
     runStory.reachLevel(getDungeonLevel());
+    requestRunKept();
 }
 
 void GameController::leaveCaves() {

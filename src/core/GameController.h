@@ -7,6 +7,7 @@
 #include "core/KeySource.h"
 #include "core/MemorySettingsStore.h"
 #include "core/RunRecord.h"
+#include "core/RunSave.h"
 #include "core/RunStory.h"
 #include "core/SceneStack.h"
 #include "core/SfmlFrameClock.h"
@@ -19,6 +20,7 @@
 #include <memory>
 #include <optional>
 #include <random>
+#include <string>
 #include <vector>
 
 class DungeonConfiguration;
@@ -87,6 +89,8 @@ public:
     void setKeySource(KeySource* source);
     // Null restores SFML's clock. The clock is not owned.
     void setFrameClock(FrameClock* clock);
+    FrameClock* getFrameClock() const;
+    KeySource* getKeySource() const;
     // While set, the key source passes the keyboard's own keys rather than the
     // game keys the player's bindings make of them: the options screen waits
     // for the key to bind.
@@ -111,6 +115,41 @@ public:
     void recordRun(const RunRecord& record);
     // An empty function removes it.
     void setRunEndedHandler(std::function<void(const RunRecord&)> handler);
+
+    // Keeping a run to continue it later. A new run begins here: this takes
+    // the seed base of its dungeon and notes where the random sequences
+    // stand before the run draws from them. From the next frame on, every
+    // frame's time and keys are kept with it, until the run ends or the game
+    // is back at the main menu.
+    int beginRun();
+    // The run as it stands between frames, ready to keep; nothing while no
+    // run is on, or while a kept run is played again.
+    std::optional<RunSave> keepRun();
+    // At the end of this frame the run goes to the run-kept handler (the
+    // stairs ask for it, so that a crash loses at most the level).
+    void requestRunKept();
+    // The player leaves the run to come back to it later: at the end of this
+    // frame the run goes to the run-kept handler and the game back to the
+    // main menu. False, and nothing happens, when no handler keeps runs or
+    // no run is on. True, and nothing happens, while a kept run is played
+    // again: leaving is not part of the run.
+    bool suspendRun();
+    // An empty function keeps no runs.
+    void setRunKeptHandler(std::function<void(RunSave)> handler);
+    // Continues a kept run at the end of this frame: restores the random
+    // sequences, has build make the run's party and first level from the
+    // seed base as a new run does, then plays every kept frame again, without
+    // drawing or signals. The run then goes on with the live keys and clock.
+    // When it does not come back as it was kept, the game goes back to the
+    // main menu and the continue-failed handler hears why.
+    void continueRun(RunSave save, std::function<void(int seedBase)> build);
+    void setContinueFailedHandler(std::function<void(const std::string&)> handler);
+    // Whether the last tick continued a run: the time its frames took to play
+    // again belongs to no frame.
+    bool wasRunContinued() const;
+    // The run as it stands, in a line (random sequence, level, scenes, story
+    // and the game's own state): a continued run must come back to it.
+    std::string describeRunState();
 
     // Makes the scene the active one.
     void pushScene(std::unique_ptr<Scene> scene);
@@ -164,6 +203,17 @@ public:
 private:
     GameController();
 
+    // A tick without continuing a run.
+    void step();
+    // Puts the frame's time and keys on the run's tape.
+    void tapeFrame();
+    // Serves the requests to keep or leave the run, and lets the tape go
+    // once the run is over.
+    void serveRunRequests();
+    void resumeKeptRun();
+    void playKeptFrames(const Replay& frames);
+    void failContinue(const std::string& problem);
+
     sf::RenderTarget* renderTarget;
     int width;
     int height;
@@ -189,6 +239,17 @@ private:
     bool drewFrame;
     // Frame time summed since the last drawn frame.
     float sinceDrawn;
+    // The run being played, from its start, while one is.
+    std::unique_ptr<RunSave> tape;
+    std::function<void(RunSave)> runKept;
+    std::function<void(const std::string&)> continueFailed;
+    std::optional<RunSave> continueWanted;
+    std::function<void(int)> continueBuild;
+    bool keepWanted = false;
+    bool suspendWanted = false;
+    // While a kept run's frames are played again.
+    bool replayingRun = false;
+    bool runContinued = false;
     // Last: its scenes go before everything they may refer to.
     SceneStack scenes;
 };

@@ -212,8 +212,14 @@ void SceneManagerGameMenu::closeEquipmentScreen() {
 }
 
 void SceneManagerGameMenu::quitToMainMenu() {
+    GameController& controller = GameController::getInstance();
+    if (controller.suspendRun()) {
+        // The run is kept as the cave stands, with this menu closed.
+        finished = true;
+        return;
+    }
     RunEnding::left();
-    GameController::getInstance().requestMainMenu();
+    controller.requestMainMenu();
 }
 
 void SceneManagerGameMenu::openEquipmentList(PartyMember* member) {

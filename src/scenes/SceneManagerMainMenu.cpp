@@ -9,6 +9,7 @@
 #include "scenegraph/DrawableNode.h"
 #include "scenegraph/MenuNode.h"
 #include "scenes/SceneManagerOptions.h"
+#include "scenes/SceneManagerQuestion.h"
 #include "scenes/SceneManagerRecords.h"
 #include "rules/CharacterClass.h"
 #include "rules/ItemFactory.h"
@@ -40,16 +41,6 @@ SceneManagerMainMenu::SceneManagerMainMenu(sf::RenderTarget* target, int width, 
     // The base's own menu stays hidden in the GUI tree.
     auto* menu = background->addChild(std::make_unique<MenuNode>(static_cast<int>(size.x) - 16));
     setMenu(menu);
-    const Localization& texts = Localization::getInstance();
-    menu->AddOption(
-        texts.get("menu.startDungeon"), [this] { startGame(); }, true);
-    menu->AddOption(
-        texts.get("menu.options"), [this] { openOptions(); }, true);
-    menu->AddOption(
-        texts.get("menu.records"), [this] { openRecords(); }, true);
-    menu->AddOption(
-        texts.get("menu.quit"), [this] { quit(); }, true);
-
     menu->setTextOffset(8, 8);
     menu->setBackgroundColor(sf::Color::Transparent);
     menu->setTextColor(sf::Color::Black);
@@ -57,6 +48,28 @@ SceneManagerMainMenu::SceneManagerMainMenu(sf::RenderTarget* target, int width, 
     menu->setCursorTexture(TextureList::getTexture(TextureId::MenuSelected));
     menu->setCharacterSize(45);
     menu->setLineSpacing(34);
+    // Room for Continue above the four entries: the picture holds five rows.
+    menu->setMaxRows(5);
+    listEntries();
+}
+
+void SceneManagerMainMenu::listEntries() {
+    const Localization& texts = Localization::getInstance();
+    MenuNode* menu = getMenu();
+    menu->clear();
+    continueListed = hasSavedRun();
+    if (continueListed) {
+        menu->AddOption(
+            texts.get("menu.continue"), [this] { continueGame(); }, true);
+    }
+    menu->AddOption(
+        texts.get("menu.startDungeon"), [this] { chooseNewGame(); }, true);
+    menu->AddOption(
+        texts.get("menu.options"), [this] { openOptions(); }, true);
+    menu->AddOption(
+        texts.get("menu.records"), [this] { openRecords(); }, true);
+    menu->AddOption(
+        texts.get("menu.quit"), [this] { quit(); }, true);
 }
 
 SceneManagerMainMenu::~SceneManagerMainMenu() = default;
@@ -66,6 +79,10 @@ bool SceneManagerMainMenu::isFinished() {
 }
 
 void SceneManagerMainMenu::startGame() {
+    buildRun(GameController::getInstance().beginRun());
+}
+
+void SceneManagerMainMenu::buildRun(int seedBase) {
     auto party = std::make_unique<Party>();
     for (int i = 0; i < newPartySize; ++i) {
         std::unique_ptr<PartyMember> member =
@@ -78,10 +95,46 @@ void SceneManagerMainMenu::startGame() {
     for (int i = 0; i < startingEquipment; ++i) {
         controller.getParty()->addItem(ItemFactory::getInstance()->createEquipment(0));
     }
-    const int seedBase = controller.nextSeedBase();
     controller.setDungeonConfiguration(new DungeonConfiguration(dungeonDepth, seedBase));
     controller.getRunStory().begin(static_cast<std::uint32_t>(seedBase));
     controller.descendLevel();
+}
+
+void SceneManagerMainMenu::chooseNewGame() {
+    if (hasSavedRun()) {
+        askToAbandon();
+    } else {
+        startGame();
+    }
+}
+
+void SceneManagerMainMenu::askToAbandon() {
+    const Localization& texts = Localization::getInstance();
+    GameController& controller = GameController::getInstance();
+    controller.pushScene(std::make_unique<SceneManagerQuestion>(
+        controller.getRenderTarget(), controller.getWidth(), controller.getHeight(),
+        texts.get("abandon.question"), texts.get("abandon.yes"), texts.get("abandon.no"), [this] {
+            if (savedRuns.abandon) {
+                savedRuns.abandon();
+            }
+            startWanted = true;
+        }));
+}
+
+void SceneManagerMainMenu::continueGame() {
+    std::optional<RunSave> save = savedRuns.load ? savedRuns.load() : std::nullopt;
+    if (save) {
+        GameController::getInstance().continueRun(std::move(*save), &buildRun);
+    }
+}
+
+void SceneManagerMainMenu::setSavedRuns(SavedRuns runs) {
+    savedRuns = std::move(runs);
+    listEntries();
+}
+
+bool SceneManagerMainMenu::hasSavedRun() const {
+    return savedRuns.exists && savedRuns.exists();
 }
 
 void SceneManagerMainMenu::openOptions() {
@@ -107,5 +160,13 @@ void SceneManagerMainMenu::quit() {
 }
 
 void SceneManagerMainMenu::onUpdate() {
+    if (startWanted) {
+        startWanted = false;
+        startGame();
+        return;
+    }
+    if (continueListed != hasSavedRun()) {
+        listEntries();
+    }
     getMenu()->handleInput();
 }

@@ -1,14 +1,16 @@
 #pragma once
 
 #include "core/RunRecord.h"
+#include "core/RunSave.h"
 #include "scenes/SceneManager.h"
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 // The first scene and the bottom of the scene stack for the whole run: a
 // centred picture with its entries: start a dungeon run, the options, the
-// records of ended runs, quit.
+// records of ended runs, quit; and first, while a run is kept, continue it.
 class SceneManagerMainMenu : public SceneManager {
 public:
     // Throws InvalidArgumentException when "menu.png" or "menu-selected.png"
@@ -22,6 +24,13 @@ public:
     // A new run: a new party of two with three pieces of equipment, a new
     // five-level dungeon with a new seed base, and its first level.
     virtual void startGame();
+    // Makes a run's party, dungeon and first level from its seed base: what
+    // a new run and a continued one have in common.
+    static void buildRun(int seedBase);
+    // With a kept run, asks first whether to abandon it; else starts at once.
+    virtual void chooseNewGame();
+    // Brings the kept run back, if it can be read.
+    virtual void continueGame();
     // Opens the options screen over the menu.
     virtual void openOptions();
     // Opens the records screen over the menu, with the runs the records
@@ -36,9 +45,30 @@ public:
     using RecordsSource = std::function<std::vector<RunRecord>()>;
     void setRecordsSource(RecordsSource source);
 
+    // The run kept to be continued, as the menu reaches it.
+    struct SavedRuns {
+        // Whether one waits (asked every frame, so cheap).
+        std::function<bool()> exists;
+        // The kept run, read anew; nothing when it cannot be continued.
+        std::function<std::optional<RunSave>()> load;
+        // Gives the kept run up for good.
+        std::function<void()> abandon;
+    };
+    // Without them, no run is ever offered to continue.
+    void setSavedRuns(SavedRuns runs);
+
 protected:
     void onUpdate() override;
 
 private:
+    bool hasSavedRun() const;
+    // The entries, with Continue first while a run is kept.
+    void listEntries();
+    void askToAbandon();
+
     RecordsSource recordsSource;
+    SavedRuns savedRuns;
+    bool continueListed = false;
+    // A new run waits for the question over the menu to close.
+    bool startWanted = false;
 };
