@@ -82,8 +82,7 @@ void RunSaveKeeper::abandon() {
     saved = false;
     std::error_code error;
     if (!path.empty() && !std::filesystem::remove(path, error) && error) {
-        report << path.string() << ": cannot remove the kept run: " << error.message()
-               << std::endl;
+        report << path.string() << ": cannot remove the kept run: " << error.message() << std::endl;
     }
 }
 
@@ -141,9 +140,9 @@ std::optional<RunSave> RunSaveKeeper::readFile() {
     }
     const std::optional<std::string> version = RunSaveFile::gameVersionOf(file);
     if (version && *version != gameVersion && isPlainVersion(*version)) {
-        setAside(asideForVersion(*version),
-                 "kept by Cave Crawl " + *version + "; this is Cave Crawl " + gameVersion +
-                     ", which cannot continue it");
+        setAside(asideForVersion(*version), "kept by Cave Crawl " + *version +
+                                                "; this is Cave Crawl " + gameVersion +
+                                                ", which cannot continue it");
         return std::nullopt;
     }
     file.clear();

@@ -154,12 +154,11 @@ TEST_P(ContinueRunSplit, EndsWhereTheWholeRecordingEnds) {
     EXPECT_EQ(controller().describeRunState(), whole);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Moments, ContinueRunSplit,
-    ::testing::Values(SplitPoint{"OnTheFirstLevel", "level 1 scenes", 200},
-                      SplitPoint{"InABattle", "scene battle", 40},
-                      SplitPoint{"OnTheStairsFrame", "level 2 scenes", 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Moments, ContinueRunSplit,
+                         ::testing::Values(SplitPoint{"OnTheFirstLevel", "level 1 scenes", 200},
+                                           SplitPoint{"InABattle", "scene battle", 40},
+                                           SplitPoint{"OnTheStairsFrame", "level 2 scenes", 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ContinueRun, QuitKeepsTheRunAndContinuesWithTheMenuClosed) {
     const std::int64_t runStart = moments().runStart;

@@ -127,10 +127,10 @@ TEST_P(UnusableSave, IsNamedOnceSetAsideAndNeverOffered) {
 INSTANTIATE_TEST_SUITE_P(
     Files, UnusableSave,
     ::testing::Values(
-        Unusable{"Truncated",
-                 RunSaveFile::toText(keptRun()).substr(0, RunSaveFile::toText(keptRun()).rfind("end")),
-                 "run.save.bad",
-                 "before its \"end\" line"},
+        Unusable{
+            "Truncated",
+            RunSaveFile::toText(keptRun()).substr(0, RunSaveFile::toText(keptRun()).rfind("end")),
+            "run.save.bad", "before its \"end\" line"},
         Unusable{"Foreign", "\x89PNG\r\n\x1a\n", "run.save.bad", "expected \"cavecrawl-save"},
         Unusable{"OtherVersion", "cavecrawl-save 3\ngame 0.0.9\nwhatever follows\n",
                  "run.save.0.0.9", "kept by Cave Crawl 0.0.9; this is Cave Crawl 0.1.0"}),
