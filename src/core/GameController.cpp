@@ -326,6 +326,7 @@ std::string GameController::describeRunState() {
     if (game) {
         text << ", " << game->describeState();
     }
+    text << ", " << scenes.describeState();
     return text.str();
 }
 

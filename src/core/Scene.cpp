@@ -7,3 +7,7 @@ bool Scene::hasVisibleChanges() {
 }
 
 void Scene::enterLevel(int /*level*/) {}
+
+std::string Scene::describeState() {
+    return "";
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 // A screen as the scene stack sees it: updated while it is active, drawn while
 // it is visible, popped once it reports itself finished. SceneManager is the
 // base of every real screen.
@@ -21,4 +23,8 @@ public:
     // 1), down or up the stairs or at a new game's start. Nothing for a scene
     // that is no level.
     virtual void enterLevel(int level);
+    // What of the run the scene holds, in a line (where the figures stand,
+    // say), so that a continued run can be checked against it; empty for a
+    // scene that holds nothing of the run.
+    virtual std::string describeState();
 };

@@ -168,6 +168,17 @@ bool SceneStack::showGameOver() {
     return showEnding(factory->createGameOver());
 }
 
+std::string SceneStack::describeState() const {
+    std::string text;
+    for (const auto* kept : {&scenes, &levelsBelow}) {
+        for (const std::unique_ptr<Scene>& scene : *kept) {
+            const std::string state = scene->describeState();
+            text += state.empty() ? "" : (text.empty() ? "" : "; ") + state;
+        }
+    }
+    return text;
+}
+
 bool SceneStack::canAscend() const {
     return dungeonLevel >= 2 && !scenes.empty();
 }

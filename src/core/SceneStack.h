@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 class DungeonConfiguration;
@@ -74,6 +75,9 @@ public:
     // Down one level: resumes a level left earlier, or creates the next one
     // while the configuration has one.
     void descend(const DungeonConfiguration* configuration);
+    // What every scene on the stack and every kept level holds of the run,
+    // from the bottom up (see Scene::describeState).
+    std::string describeState() const;
     // Whether ascend() and descend() would change the level.
     bool canAscend() const;
     bool canDescend(const DungeonConfiguration* configuration) const;

@@ -299,6 +299,13 @@ void SceneManagerDungeon::turnPartyFigure() {
     }
 }
 
+std::string SceneManagerDungeon::describeState() {
+    return "level " + std::to_string(getDungeonLevel()) + ": " +
+           SceneManagerMoveable::describeState() + ", facing " +
+           (isPartyFacingLeft() ? "left" : "right") + ", next wanderer in " +
+           std::to_string(spawnTimer);
+}
+
 bool SceneManagerDungeon::isPartyFacingLeft() const {
     return partyFigure->isMirrored();
 }

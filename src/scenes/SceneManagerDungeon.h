@@ -47,6 +47,8 @@ public:
 
     // Shows the level's name in the banner and beside the bars.
     void enterLevel(int level) override;
+    // The figures, which way the party faces and when the next wanderer comes.
+    std::string describeState() override;
 
     int getSeed() const;
     // The level's number; none before the party arrived on it.

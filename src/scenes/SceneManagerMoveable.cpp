@@ -1,12 +1,16 @@
 #include "scenes/SceneManagerMoveable.h"
 
 #include "core/GameController.h"
+#include "dungeon/MapEventEnemy.h"
 #include "dungeon/TileMap.h"
 #include "rules/Party.h"
 #include "rules/PartyMember.h"
 #include "scenes/SceneManagerGameMenu.h"
 
 #include <SFML/Window/Keyboard.hpp>
+
+#include <iomanip>
+#include <sstream>
 
 namespace {
 
@@ -158,4 +162,21 @@ void SceneManagerMoveable::cameraFollow() {
     const sf::FloatRect bounds = partyNode->getGlobalBounds();
     setCameraCenter(sf::Vector2f(clamp(bounds.left, cameraMinX, cameraMaxX),
                                  clamp(bounds.top, cameraMinY, cameraMaxY)));
+}
+
+std::string SceneManagerMoveable::describeState() {
+    // Every digit of the float: a figure a step off is another run.
+    const auto placeOf = [](Node* node) {
+        const sf::FloatRect bounds = node->getGlobalBounds();
+        std::ostringstream text;
+        text << std::setprecision(9) << bounds.left << ',' << bounds.top;
+        return text.str();
+    };
+    std::string text = "party at " + placeOf(partyNode);
+    for (const std::unique_ptr<MapEvent>& event : events) {
+        if (const auto* wanderer = dynamic_cast<const MapEventEnemy*>(event.get())) {
+            text += ", wanderer at " + placeOf(wanderer->getNode());
+        }
+    }
+    return text;
 }

@@ -24,6 +24,8 @@ public:
     Map& getMap();
     // The party's figure; its bounding box is the feet box that collides.
     Node* getPartyNode() const;
+    // Where the party and every wanderer stand.
+    std::string describeState() override;
     int getFacing() const;
     const std::vector<std::unique_ptr<MapEvent>>& getEvents() const;
 

@@ -70,6 +70,8 @@ protected:
         std::int64_t runStart = 0;
         std::int64_t runEnd = 0;
         std::map<std::string, std::int64_t> firstShowing;
+        // The state after the last frame before the run ended.
+        std::string lastState;
     };
 
     const Moments& moments() {
@@ -77,13 +79,15 @@ protected:
             const char* texts[] = {"level 1 scenes", "scene battle", "level 2 scenes"};
             Moments scanned;
             startFresh();
+            std::string state;
             while (recording->hasFramesLeft() && scanned.runEnd == 0) {
+                scanned.lastState = state;
                 controller().tick();
                 const std::int64_t frame = recording->getFramesPlayed();
                 const int level = controller().getDungeonLevel();
                 scanned.runStart = scanned.runStart == 0 && level >= 1 ? frame : scanned.runStart;
                 scanned.runEnd = scanned.runStart != 0 && level == 0 ? frame : 0;
-                const std::string state = controller().describeRunState();
+                state = controller().describeRunState();
                 for (const char* text : texts) {
                     if (state.find(text) != std::string::npos) {
                         scanned.firstShowing.emplace(text, frame);
@@ -135,9 +139,6 @@ TEST_P(ContinueRunSplit, EndsWhereTheWholeRecordingEnds) {
     // Up to the frame before the run ends (the recorded run is lost).
     const std::int64_t end = run.runEnd - 1;
     ASSERT_LT(split, end);
-    startFresh();
-    playUntil(end);
-    const std::string whole = controller().describeRunState();
 
     startFresh();
     playUntil(split);
@@ -151,7 +152,7 @@ TEST_P(ContinueRunSplit, EndsWhereTheWholeRecordingEnds) {
     EXPECT_EQ(failures, std::vector<std::string>());
     EXPECT_EQ(controller().describeRunState(), save->check);
     playUntil(end);
-    EXPECT_EQ(controller().describeRunState(), whole);
+    EXPECT_EQ(controller().describeRunState(), run.lastState);
 }
 
 INSTANTIATE_TEST_SUITE_P(Moments, ContinueRunSplit,
@@ -181,6 +182,39 @@ TEST_F(ContinueRun, QuitKeepsTheRunAndContinuesWithTheMenuClosed) {
     EXPECT_EQ(failures, std::vector<std::string>());
     EXPECT_EQ(controller().describeRunState(), kept.front().check);
     EXPECT_EQ(controller().getDungeonLevel(), 1);
+}
+
+// A run begun outside any frame, with level-ups (L held) and battles fought
+// with Confirm, as the continue benchmark plays it.
+TEST_F(ContinueRun, AScriptedRunWithLevelUpsAndBattlesComesBack) {
+    startFresh();
+    controller().setFrameClock(&clock);
+    controller().setKeySource(&keys);
+    SceneManagerMainMenu::buildRun(controller().beginRun());
+    const sf::Keyboard::Key walks[] = {sf::Keyboard::Right, sf::Keyboard::Down, sf::Keyboard::Left,
+                                       sf::Keyboard::Up};
+    for (int frame = 0; frame < 2400; ++frame) {
+        keys.releaseAll();
+        if (controller().describeRunState().find("scene battle") != std::string::npos) {
+            if (frame % 2 == 0) {
+                keys.press(sf::Keyboard::Space);
+            }
+        } else {
+            keys.press(walks[(frame / 60) % 4]);
+            if (frame < 600) {
+                keys.press(sf::Keyboard::L);
+            }
+        }
+        controller().tick();
+    }
+    keys.releaseAll();
+    std::optional<RunSave> save = controller().keepRun();
+    ASSERT_TRUE(save);
+    controller().returnToMainMenu();
+    controller().continueRun(*save, &SceneManagerMainMenu::buildRun);
+    controller().tick();
+    EXPECT_EQ(failures, std::vector<std::string>());
+    EXPECT_EQ(controller().describeRunState(), save->check);
 }
 
 TEST_F(ContinueRun, ARunThatDoesNotComeBackAsKeptIsRefusedAndTheMenuStays) {

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -25,6 +26,7 @@ public:
     explicit RecordingMainMenu(sf::RenderTarget* target) : SceneManagerMainMenu(target, 640, 480) {}
 
     void startGame() override { log.push_back("start"); }
+    void continueGame() override { log.push_back("continue"); }
     void openOptions() override { log.push_back("options"); }
     void openRecords() override { log.push_back("records"); }
     void quit() override { log.push_back("quit"); }
@@ -159,6 +161,58 @@ TEST_F(MainMenu, QuitClosesTheGameWindow) {
     tap(sf::Keyboard::Space);
     EXPECT_FALSE(window.isOpen());
     controller().setRenderTarget(&target);
+}
+
+// A kept run puts Continue first, and a new run asks before abandoning it.
+class MainMenuWithKeptRun : public ScriptedGame {
+protected:
+    void SetUp() override {
+        ScriptedGame::SetUp();
+        scene = pushScene<RecordingMainMenu>(&target);
+        scene->setSavedRuns({[this] { return kept; }, [] { return std::nullopt; },
+                             [this] {
+                                 kept = false;
+                                 scene->log.push_back("abandon");
+                             }});
+    }
+
+    bool kept = true;
+    RecordingMainMenu* scene = nullptr;
+};
+
+TEST_F(MainMenuWithKeptRun, ContinueComesFirstAndGoesWithTheKeptRun) {
+    const MenuNode* menu = scene->getMenu();
+    ASSERT_EQ(menu->getOptionCount(), 5u);
+    EXPECT_EQ(menu->getLabel(0), "Continue");
+    EXPECT_EQ(menu->getLabel(1), "Enter the Cave");
+    EXPECT_EQ(menu->getLabel(4), "Quit");
+    tap(sf::Keyboard::Space);
+    EXPECT_EQ(scene->log, std::vector<std::string>{"continue"});
+
+    kept = false;
+    controller().tick();
+    EXPECT_EQ(menu->getOptionCount(), 4u);
+    EXPECT_EQ(menu->getLabel(0), "Enter the Cave");
+}
+
+TEST_F(MainMenuWithKeptRun, ANewRunAsksAndKeepsTheRunUnlessToldToAbandonIt) {
+    tap(sf::Keyboard::Down);
+    tap(sf::Keyboard::Space);
+    ASSERT_NE(controller().getActiveScene(), scene) << "no question came";
+    // The answer under the cursor at first keeps the run.
+    tap(sf::Keyboard::Space);
+    EXPECT_EQ(controller().getActiveScene(), scene);
+    EXPECT_TRUE(scene->log.empty());
+
+    tap(sf::Keyboard::Space);
+    tap(sf::Keyboard::Delete);
+    EXPECT_EQ(controller().getActiveScene(), scene) << "Cancel keeps the run too";
+    EXPECT_TRUE(scene->log.empty());
+
+    tap(sf::Keyboard::Space);
+    tap(sf::Keyboard::Up);
+    tap(sf::Keyboard::Space);
+    EXPECT_EQ(scene->log, (std::vector<std::string>{"abandon", "start"}));
 }
 
 TEST_F(MainMenu, QuitLeavesAnOffScreenTargetAlone) {
