@@ -48,16 +48,22 @@ struct Options {
     int tryOnLevel = 0;
     bool restless = false;
     bool showOptions = false;
+    bool showRecords = false;
     bool help = false;
 };
 
 const char* const usage =
     "usage: cavecrawl-autoplay [--seed N] [--runs R] [--frames F] [--seconds S]\n"
     "                          [--record FILE] [--records-file FILE] [--menu-frames M]\n"
-    "                          [--try-on-level L] [--restless] [--show-options] [--help]\n"
+    "                          [--try-on-level L] [--restless] [--show-options]\n"
+    "                          [--show-records] [--help]\n"
     "  Plays R whole runs (default 1) from the main menu with a fixed frame time of\n"
     "  1/60 s, the first seeded with N (default: the clock): down to the last level,\n"
-    "  against its guardian and out of the caves. Reports the victories and checks\n"
+    "  against its guardian and out of the caves, as a careful player: it puts the\n"
+    "  best pieces on both members through the game menu, seeks a few battles on\n"
+    "  each level (deeper down only while everyone is in good health), walks around\n"
+    "  the wanderers otherwise, and chooses attacks, skills and targets as the battle\n"
+    "  simulator's careful party does. Reports the victories and checks\n"
     "  the game's invariants: no scene on top for ten minutes, no health above its\n"
     "  maximum, no piece of equipment lost or worn twice, the down stairs within\n"
     "  reach, the main menu (and no new game while the closing Confirm is held)\n"
@@ -80,6 +86,8 @@ const char* const usage =
     "  the game's random sequence. After a game over the run ends once the keys held\n"
     "  when the main menu came up are let go.\n"
     "  --show-options: before the first run, opens the options screen from the main\n"
+    "  menu, looks at it for a moment and goes back, so that a recording shows it.\n"
+    "  --show-records: after each run's end, opens the records screen from the main\n"
     "  menu, looks at it for a moment and goes back, so that a recording shows it.\n"
     "  Run it inside assets/ under a display (xvfb-run).\n";
 
@@ -122,6 +130,8 @@ std::optional<Options> parse(int argc, char** argv) {
             options.restless = true;
         } else if (name == "--show-options") {
             options.showOptions = true;
+        } else if (name == "--show-records") {
+            options.showRecords = true;
         } else if (name == "--help" || name == "-h") {
             options.help = true;
         } else if (i + 1 == argc || !parseValue(name, argv[++i], options)) {
@@ -224,6 +234,7 @@ AutoPlayer::Run playRun(const Options& options, ScriptedKeySource& keys, std::ui
     AutoPlayer player(keys, seed);
     player.setMenuFrames(options.menuFrames);
     player.setShowOptions(options.showOptions);
+    player.setShowRecords(options.showRecords);
     player.setTryOnLevel(options.tryOnLevel);
     player.setRestless(options.restless);
     // The game's own diagnostic lines would drown the report.
