@@ -52,7 +52,7 @@ const long summaryReadingFrames = 45;
 // levels' enemies are cheap to beat, and each win brings back a quarter of
 // the health; deeper down a battle costs more than it brings back, so the
 // party seeks one there only while everyone is in good health.
-const int battlesOnFirstLevels = 6;
+const int battlesOnFirstLevels = 4;
 const int firstLevels = 2;
 const int battlesDeeper = 2;
 const float healthyDeeper = 0.6f;
