@@ -70,7 +70,7 @@ TEST_F(Screenshots, CommittedWonRunLeavesTheVictoryItsSummaryAndTheRecords) {
     ASSERT_TRUE(game.exited);
     EXPECT_EQ(game.status, 0) << game.standardError;
     EXPECT_EQ(game.standardError, "");
-    for (const std::string& screen : {"victory", "victory-summary", "records"}) {
+    for (const std::string screen : {"victory", "victory-summary", "records"}) {
         sf::Image picture;
         ASSERT_TRUE(picture.loadFromFile((folder / "pictures" / (screen + ".png")).string()))
             << screen;

@@ -50,9 +50,11 @@ const long summaryReadingFrames = 45;
 // The battles a careful player seeks on a level before going down: a party
 // that only walks through arrives at the guardian far too weak. The first
 // levels' enemies are cheap to beat, and each win brings back a quarter of
-// the health; deeper down a battle costs more than it brings back, so the
-// party seeks one there only while everyone is in good health.
-const int battlesOnFirstLevels = 4;
+// the health, so the party grows there (seeking 4, 6, 10 or 16 battles on
+// each of them won 8, 13, 31 or 59 % of 200 runs); deeper down a battle
+// costs more than it brings back, so the party seeks one there only while
+// everyone is in good health.
+const int battlesOnFirstLevels = 16;
 const int firstLevels = 2;
 const int battlesDeeper = 2;
 const float healthyDeeper = 0.6f;
@@ -124,6 +126,15 @@ std::set<CavePath::Cell> nearWanderers(const std::vector<CavePath::Cell>& wander
 int listIndexOf(const Party& party, const Equipment* piece) {
     const std::vector<Equipment*> pieces = equipmentOf(party);
     return static_cast<int>(std::find(pieces.begin(), pieces.end(), piece) - pieces.begin());
+}
+
+// Whether the scene came up in the middle of a visit to a menu (a message,
+// a battle, the run's end) and would take the keys meant for the menu.
+bool interruptsVisits(Scene* active) {
+    return dynamic_cast<SceneManagerMessage*>(active) != nullptr ||
+           dynamic_cast<SceneManagerBattle*>(active) != nullptr ||
+           dynamic_cast<SceneManagerGameOver*>(active) != nullptr ||
+           dynamic_cast<SceneManagerRunSummary*>(active) != nullptr;
 }
 
 // Whether Down would move the cursor to a Quit entry: on the main menu, or
@@ -209,6 +220,11 @@ void AutoPlayer::chooseKeys() {
         return;
     }
     Scene* active = controller().getActiveScene();
+    if (!pendingTaps.empty() && interruptsVisits(active)) {
+        // The keys were meant for a menu: the visit is made again later.
+        pendingTaps.clear();
+        lastDressing = {};
+    }
     if (!pendingTaps.empty()) {
         tap(pendingTaps.front());
         pendingTaps.pop_front();

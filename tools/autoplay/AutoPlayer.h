@@ -30,8 +30,9 @@ class ScriptedKeySource;
 // time, pressing keys as a careful player would: through the game menu it
 // puts on each member the best pieces the party has (as the battle
 // simulator's careful party wears them), walks to the chest by shortest
-// paths, hunts the level's wanderers for a few battles, then takes the down
-// stairs (now and then the up stairs for a moment); in battle it chooses
+// paths, hunts the level's wanderers for some battles (many on the first
+// levels, few deeper down) and walks around them otherwise, then takes the
+// down stairs (now and then the up stairs for a moment); in battle it chooses
 // attacks, skills and targets as the simulator's careful party does, and
 // reads the summary of a won battle for a moment before it goes on. On the
 // last level it fights the guardian and leaves the caves; it quits to the
