@@ -16,8 +16,8 @@ TEST_F(RunSummaryScene, NamesTheVictoryPictureApartFromTheGameOver) {
         int picture;
         const char* name;
     };
-    for (const Case& c : {Case{TextureId::GameOver, "game-over"},
-                          Case{TextureId::Victory, "victory"}}) {
+    for (const Case& c :
+         {Case{TextureId::GameOver, "game-over"}, Case{TextureId::Victory, "victory"}}) {
         SceneManagerGameOver ending(&target, 640, 480, c.picture);
         EXPECT_EQ(RunSummary::describeScene(&ending), c.name);
     }
