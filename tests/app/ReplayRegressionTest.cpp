@@ -78,7 +78,8 @@ TEST_P(ReplayRegression, RecordedRunEndsAsItDidWhenRecorded) {
 // won on the way down to the last level, and back to the main menu; a run
 // won past the guardian and out of the caves, then a look at the records
 // (cavecrawl-autoplay --seed 12 --menu-frames 20 --try-on-level 1
-// --show-options --show-records).
+// --show-options --show-records, when the autoplayer sought four battles on
+// each of the first two levels: its runs now take three times as long).
 INSTANTIATE_TEST_SUITE_P(Recorded, ReplayRegression,
                          ::testing::Values(Recorded{"seed-4", "left"}, Recorded{"seed-14", "left"},
                                            Recorded{"seed-12", "won"}),
