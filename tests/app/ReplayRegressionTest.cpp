@@ -74,14 +74,15 @@ TEST_P(ReplayRegression, RecordedRunEndsAsItDidWhenRecorded) {
     fs::remove(records);
 }
 
-// Down all five levels without a battle, and back to the main menu; a battle
-// won on the way down to the last level, and back to the main menu; a run
+// Down all five levels without a battle, lost to the guardian, and back to
+// the main menu; a battle won on the way down to the last level, lost there
+// to two sporelings, and back to the main menu; a run
 // won past the guardian and out of the caves, then a look at the records
 // (cavecrawl-autoplay --seed 12 --menu-frames 20 --try-on-level 1
 // --show-options --show-records, when the autoplayer sought four battles on
 // each of the first two levels: its runs now take three times as long).
 INSTANTIATE_TEST_SUITE_P(Recorded, ReplayRegression,
-                         ::testing::Values(Recorded{"seed-4", "left"}, Recorded{"seed-14", "left"},
+                         ::testing::Values(Recorded{"seed-4", "lost"}, Recorded{"seed-14", "lost"},
                                            Recorded{"seed-12", "won"}),
                          [](const auto& info) { return std::string(info.param.name).substr(5); });
 
