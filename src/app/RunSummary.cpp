@@ -62,7 +62,10 @@ std::string RunSummary::describeScene(Scene* scene) {
     if (is<SceneManagerOptions>(scene)) {
         return "options";
     }
-    return is<SceneManagerGameOver>(scene) ? "game-over" : "other";
+    if (auto* picture = dynamic_cast<SceneManagerGameOver*>(scene)) {
+        return picture->isVictory() ? "victory" : "game-over";
+    }
+    return "other";
 }
 
 std::string RunSummary::describeParty(GameController& controller) {

@@ -13,8 +13,9 @@ class Scene;
 class RunSummary {
 public:
     static std::string describe(GameController& controller, std::int64_t frames);
-    // "main-menu", "dungeon", "battle", "game-menu", "message", "game-over",
-    // "none" for an empty stack and "other" for a scene of no known kind.
+    // "main-menu", "dungeon", "battle", "game-menu", "message", "options",
+    // "game-over" (a lost run's picture), "victory" (a won run's), "none"
+    // for an empty stack and "other" for a scene of no known kind.
     static std::string describeScene(Scene* scene);
     // Each member, fallen ones last: name, health, mana, level, equipment.
     static std::string describeParty(GameController& controller);

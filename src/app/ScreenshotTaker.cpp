@@ -14,6 +14,7 @@
 #include "scenes/SceneManagerMainMenu.h"
 #include "scenes/SceneManagerMessage.h"
 #include "scenes/SceneManagerOptions.h"
+#include "scenes/SceneManagerRecords.h"
 #include "scenes/SceneManagerRunSummary.h"
 
 #include <SFML/Graphics/Image.hpp>
@@ -108,28 +109,54 @@ bool showsGameOver(Scene* top) {
     return picture != nullptr && !picture->isVictory();
 }
 
-bool showsRunSummary(Scene* top) {
-    return as<SceneManagerRunSummary>(top) != nullptr;
+bool showsVictory(Scene* top) {
+    auto* picture = as<SceneManagerGameOver>(top);
+    return picture != nullptr && picture->isVictory();
 }
+
+bool isRunWon(const SceneManagerRunSummary& summary) {
+    return summary.getRecord().outcome == RunRecord::Outcome::Won;
+}
+
+bool showsRunSummary(Scene* top) {
+    auto* summary = as<SceneManagerRunSummary>(top);
+    return summary != nullptr && !isRunWon(*summary);
+}
+
+bool showsVictoryRunSummary(Scene* top) {
+    auto* summary = as<SceneManagerRunSummary>(top);
+    return summary != nullptr && isRunWon(*summary);
+}
+
+bool showsRecords(Scene* top) {
+    return as<SceneManagerRecords>(top) != nullptr;
+}
+
+// A run ends one way: the screens of the other ending are not missed.
+enum class Ending { Any, Lost, Won };
 
 struct Screen {
     const char* name;
     bool (*isShownBy)(Scene* top);
     // Frames in a row the screen must be on top before its picture is taken.
     int framesToWait;
+    Ending ending;
 };
 
 const Screen screens[] = {
-    {"main-menu", showsMainMenu, 1},
-    {"options", showsOptions, 1},
-    {"dungeon", showsPartyInTheCave, 1},
-    {"chest", showsChestMessage, 1},
-    {"battle-fireball", showsFireball, fireballFrames},
-    {"battle-numbers", showsNumbers, numberFrames},
-    {"battle-victory", showsVictorySummary, summaryFrames},
-    {"equipment", showsPieceTriedOn, 1},
-    {"game-over", showsGameOver, 1},
-    {"run-summary", showsRunSummary, 1},
+    {"main-menu", showsMainMenu, 1, Ending::Any},
+    {"options", showsOptions, 1, Ending::Any},
+    {"dungeon", showsPartyInTheCave, 1, Ending::Any},
+    {"chest", showsChestMessage, 1, Ending::Any},
+    {"battle-fireball", showsFireball, fireballFrames, Ending::Any},
+    {"battle-numbers", showsNumbers, numberFrames, Ending::Any},
+    {"battle-victory", showsVictorySummary, summaryFrames, Ending::Any},
+    {"equipment", showsPieceTriedOn, 1, Ending::Any},
+    {"game-over", showsGameOver, 1, Ending::Lost},
+    {"run-summary", showsRunSummary, 1, Ending::Lost},
+    {"victory", showsVictory, 1, Ending::Won},
+    {"victory-summary", showsVictoryRunSummary, 1, Ending::Won},
+    {"records", showsRecords, 1, Ending::Won},
 };
 
 } // namespace
@@ -179,9 +206,15 @@ void ScreenshotTaker::take(std::size_t screen, sf::RenderTexture& picture) {
 }
 
 std::vector<std::string> ScreenshotTaker::getScreensNotShown() const {
+    bool won = false;
+    for (std::size_t i = 0; i < progress.size(); ++i) {
+        won = won || (screens[i].ending == Ending::Won && progress[i].taken);
+    }
+    // A run that showed none of a victory's screens is taken for a lost one.
+    const Ending notExpected = won ? Ending::Lost : Ending::Won;
     std::vector<std::string> notShown;
     for (std::size_t i = 0; i < progress.size(); ++i) {
-        if (!progress[i].taken) {
+        if (!progress[i].taken && screens[i].ending != notExpected) {
             notShown.emplace_back(screens[i].name);
         }
     }

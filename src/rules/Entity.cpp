@@ -307,6 +307,7 @@ IPassiveEffect* Entity::removePassiveEffect(IPassiveEffect* effect) {
         if (it->second.get() == effect) {
             it->second.release();
             passiveEffects.erase(it);
+            keepWithinMaximums();
             return effect;
         }
     }
@@ -322,5 +323,14 @@ void Entity::deletePassiveEffectsIf(const std::function<bool(IPassiveEffect&)>& 
 Entity::PassiveEffects::iterator Entity::erasePassiveEffect(PassiveEffects::iterator entry) {
     const IPassiveEffect& effect = *entry->second;
     Battle::report(BattleEvents::EffectEnded{this, &effect, kindOf(effect)});
-    return passiveEffects.erase(entry);
+    const auto next = passiveEffects.erase(entry);
+    keepWithinMaximums();
+    return next;
+}
+
+void Entity::keepWithinMaximums() {
+    // A fighter still standing is not felled by a lower maximum.
+    const int healthCap = std::max(getAttribute(BattleEnums::MaxHealth), std::min(health, 1));
+    health = std::min(health, healthCap);
+    mana = std::min(mana, std::max(getAttribute(BattleEnums::MaxMana), 0));
 }

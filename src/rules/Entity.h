@@ -113,6 +113,9 @@ private:
     void loadTexture();
     // Destroys the effect after telling the battle; returns the entry after it.
     PassiveEffects::iterator erasePassiveEffect(PassiveEffects::iterator entry);
+    // A piece taken off or an effect ended may lower the maximums below what
+    // the fighter has: it keeps no more than they allow.
+    void keepWithinMaximums();
 
     std::vector<std::shared_ptr<Skill>> skills;
     PassiveEffects passiveEffects;

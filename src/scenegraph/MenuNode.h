@@ -86,6 +86,9 @@ public:
     int getVisibleRows() const;
     int getLineHeight() const;
     int getCharacterSize() const;
+    // The newest sub-menu, which takes the keys while it is visible; null
+    // when there is none.
+    MenuNode* findNewestSubMenu() const;
 
 protected:
     void onDraw(sf::RenderTarget& target, const sf::Transform& transform) override;
@@ -93,7 +96,6 @@ protected:
     bool getRightActivates() const;
 
 private:
-    MenuNode* findNewestSubMenu() const;
     bool isCancelTriggered(KeyLatch& keys);
     void cancel();
     void drawCursor(sf::RenderTarget& target, const sf::Transform& transform);

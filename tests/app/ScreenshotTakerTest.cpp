@@ -10,6 +10,8 @@
 #include "scenes/SceneManagerDungeon.h"
 #include "scenes/SceneManagerGameOver.h"
 #include "scenes/SceneManagerMainMenu.h"
+#include "scenes/SceneManagerRecords.h"
+#include "scenes/SceneManagerRunSummary.h"
 #include "support/ScriptedGame.h"
 
 #include <SFML/Graphics/Image.hpp>
@@ -32,6 +34,7 @@ namespace fs = std::filesystem;
 // The plain colours of the test pictures.
 const sf::Color menuColour(220, 200, 160);
 const sf::Color gameOverColour(128, 0, 0);
+const sf::Color victoryColour(240, 200, 60);
 const sf::Color fireballColour(255, 128, 0);
 const int fireballSide = 16;
 
@@ -115,6 +118,36 @@ TEST_F(ScreenshotTaking, GameOverIsTakenFromTheFrameThatShowedIt) {
         (std::vector<std::string>{"options", "dungeon", "chest", "battle-fireball",
                                   "battle-numbers", "battle-victory", "equipment", "run-summary"}));
     EXPECT_TRUE(taker->getWriteFailures().empty());
+}
+
+// A run ends one way: a won run shows the victory, its summary and the
+// records instead of the game over and a lost run's summary, and misses none
+// of those.
+TEST_F(ScreenshotTaking, AWonRunIsTakenWithoutTheGameOverScreens) {
+    RunRecord won;
+    won.outcome = RunRecord::Outcome::Won;
+    RunRecord lost;
+    lost.outcome = RunRecord::Outcome::Lost;
+    pushScene<SceneManagerMainMenu>(&target, 640, 480);
+    pushScene<SceneManagerRecords>(&target, 640, 480, std::vector<RunRecord>{won});
+    controller().tick();
+    pushScene<SceneManagerRunSummary>(&target, 640, 480, lost);
+    controller().tick();
+    EXPECT_TRUE(has("run-summary")) << "the summary of a lost run is no victory's";
+    EXPECT_FALSE(has("victory-summary"));
+    pushScene<SceneManagerRunSummary>(&target, 640, 480, won);
+    controller().tick();
+    pushScene<SceneManagerGameOver>(&target, 640, 480, TextureId::Victory);
+    controller().tick();
+
+    EXPECT_EQ(picture("victory").getPixel(320, 240), victoryColour);
+    EXPECT_TRUE(has("victory-summary"));
+    EXPECT_TRUE(has("records"));
+    EXPECT_FALSE(has("game-over"));
+    EXPECT_EQ(
+        taker->getScreensNotShown(),
+        (std::vector<std::string>{"main-menu", "options", "dungeon", "chest", "battle-fireball",
+                                  "battle-numbers", "battle-victory", "equipment"}));
 }
 
 TEST_F(ScreenshotTaking, FireballIsTakenOnceItHasMoreThanDoubled) {

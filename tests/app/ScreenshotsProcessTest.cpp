@@ -57,6 +57,28 @@ TEST_F(Screenshots, CommittedRunLeavesAPictureOfEveryScreenAtTheWindowSize) {
     }
 }
 
+// The README's other run: the won one of the replay tests, whose records
+// screen shows the records file the run itself fills.
+TEST_F(Screenshots, CommittedWonRunLeavesTheVictoryItsSummaryAndTheRecords) {
+    const ProcessRun game = ProcessRun::run(CAVECRAWL_GAME_BINARY,
+                                            {"--headless", "--replay",
+                                             CAVECRAWL_SOURCE_DIR "/tests/app/replays/seed-12.txt",
+                                             "--records-file", (folder / "records.tsv").string(),
+                                             "--screenshots", (folder / "pictures").string()},
+                                            CAVECRAWL_SOURCE_DIR "/assets");
+
+    ASSERT_TRUE(game.exited);
+    EXPECT_EQ(game.status, 0) << game.standardError;
+    EXPECT_EQ(game.standardError, "");
+    for (const std::string screen : {"victory", "victory-summary", "records"}) {
+        sf::Image picture;
+        ASSERT_TRUE(picture.loadFromFile((folder / "pictures" / (screen + ".png")).string()))
+            << screen;
+    }
+    EXPECT_FALSE(fs::exists(folder / "pictures" / "game-over.png"));
+    EXPECT_FALSE(fs::exists(folder / "pictures" / "run-summary.png"));
+}
+
 TEST_F(Screenshots, RunThatMissesScreensNamesThemAndFails) {
     fs::create_directories(folder);
     // Idles on the main menu, then quits from it.

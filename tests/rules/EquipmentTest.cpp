@@ -94,6 +94,41 @@ TEST_F(EquipmentTest, BonusesAndMultipliersApplyWhileWorn) {
     EXPECT_EQ(piece->getOwner(), member.get());
 }
 
+TEST_F(EquipmentTest, TakingAPieceOffLeavesNoMoreHealthOrManaThanTheMaximums) {
+    auto member = newMember();
+    const int maxHealth = member->getAttribute(MaxHealth);
+    const int maxMana = member->getAttribute(MaxMana);
+    auto* piece = new Equipment(1, 0);
+    piece->setAttributeBonus(MaxHealth, 6);
+    piece->setAttributeBonus(MaxMana, 4);
+    member->equip(0, piece);
+    member->heal(6);
+    member->restoreMana(4);
+    ASSERT_EQ(member->getHealth(), maxHealth + 6);
+    ASSERT_EQ(member->getMana(), maxMana + 4);
+
+    member->equip(0, nullptr);
+    const std::unique_ptr<Equipment> takenOff(piece);
+    EXPECT_EQ(member->getHealth(), maxHealth);
+    EXPECT_EQ(member->getMana(), maxMana);
+}
+
+TEST_F(EquipmentTest, WhatIsWithinTheLowerMaximumsStaysWhenAPieceComesOff) {
+    auto member = newMember();
+    auto* piece = new Equipment(1, 0);
+    piece->setAttributeBonus(MaxHealth, 6);
+    piece->setAttributeBonus(MaxMana, 4);
+    member->equip(0, piece);
+    ASSERT_TRUE(member->consumeMana(3));
+    const int health = member->getHealth();
+    const int mana = member->getMana();
+
+    member->equip(0, nullptr);
+    const std::unique_ptr<Equipment> takenOff(piece);
+    EXPECT_EQ(member->getHealth(), health);
+    EXPECT_EQ(member->getMana(), mana);
+}
+
 TEST_F(EquipmentTest, TeachesItsLevelTwoSkillAfterTheThirdWonBattle) {
     auto member = newMember();
     Random::seed(2);

@@ -1,15 +1,21 @@
 #include "AutoPlayer.h"
 
+#include "CarefulChooser.h"
+#include "CarefulRun.h"
 #include "core/DungeonConfiguration.h"
 #include "core/GameController.h"
 #include "core/KeyAction.h"
 #include "core/ScriptedKeySource.h"
 #include "dungeon/Map.h"
 #include "rules/BattleEnums.h"
+#include "dungeon/MapEventEnemy.h"
+#include "dungeon/MapEventGuardian.h"
+#include "rules/Entity.h"
 #include "rules/Equipment.h"
 #include "rules/Party.h"
 #include "rules/PartyMember.h"
-#include "dungeon/MapEventGuardian.h"
+#include "rules/Skill.h"
+#include "scenegraph/MenuNode.h"
 #include "scenes/SceneManagerBattle.h"
 #include "scenes/SceneManagerDungeon.h"
 #include "scenes/SceneManagerGameMenu.h"
@@ -18,6 +24,7 @@
 #include "scenes/SceneManagerMessage.h"
 #include "scenes/SceneManagerRunSummary.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -40,6 +47,20 @@ const long stuckFrames = 30;
 const long stallFrameLimit = 60L * 60;
 // Frames a player takes to read what a won battle brought.
 const long summaryReadingFrames = 45;
+// The battles a careful player seeks on a level before going down: a party
+// that only walks through arrives at the guardian far too weak. The first
+// levels' enemies are cheap to beat, and each win brings back a quarter of
+// the health, so the party grows there (seeking 4, 6, 10 or 16 battles on
+// each of them won 8, 13, 31 or 59 % of 200 runs); deeper down a battle
+// costs more than it brings back, so the party seeks one there only while
+// everyone is in good health.
+const int battlesOnFirstLevels = 16;
+const int firstLevels = 2;
+const int battlesDeeper = 2;
+const float healthyDeeper = 0.6f;
+// How long it hunts for them: 40 seconds since it arrived or last fought,
+// well within the stall limit above, before it goes on without them.
+const long huntFrames = 60L * 40;
 
 GameController& controller() {
     return GameController::getInstance();
@@ -64,6 +85,58 @@ std::vector<Equipment*> equipmentOf(const Party& party) {
     return pieces;
 }
 
+// The cells the wandering enemies stand on; the guardian does not wander.
+std::vector<CavePath::Cell> wandererCells(const SceneManagerDungeon& level) {
+    std::vector<CavePath::Cell> cells;
+    for (const auto& event : level.getEvents()) {
+        auto* wanderer = dynamic_cast<MapEventEnemy*>(event.get());
+        if (wanderer != nullptr && dynamic_cast<MapEventGuardian*>(wanderer) == nullptr) {
+            const sf::FloatRect box = wanderer->getNode()->getGlobalBounds();
+            cells.emplace_back(static_cast<int>(std::floor((box.left + box.width / 2) / cellSize)),
+                               static_cast<int>(std::floor((box.top + box.height / 2) / cellSize)));
+        }
+    }
+    return cells;
+}
+
+// The health ratio of the member worst off, the fallen left out.
+float lowestHealth() {
+    float lowest = 1.f;
+    for (const PartyMember* member : controller().getParty()->getMembers()) {
+        lowest = std::min(lowest, member->getHealthRatio());
+    }
+    return lowest;
+}
+
+// The cells a careful walker keeps off: two cells or less from a wanderer.
+std::set<CavePath::Cell> nearWanderers(const std::vector<CavePath::Cell>& wanderers) {
+    const int reach = 2;
+    std::set<CavePath::Cell> near;
+    for (const CavePath::Cell& wanderer : wanderers) {
+        for (int dx = -reach; dx <= reach; ++dx) {
+            for (int dy = -reach; dy <= reach; ++dy) {
+                near.emplace(wanderer.first + dx, wanderer.second + dy);
+            }
+        }
+    }
+    return near;
+}
+
+// Where the piece stands in the equipment screen's list.
+int listIndexOf(const Party& party, const Equipment* piece) {
+    const std::vector<Equipment*> pieces = equipmentOf(party);
+    return static_cast<int>(std::find(pieces.begin(), pieces.end(), piece) - pieces.begin());
+}
+
+// Whether the scene came up in the middle of a visit to a menu (a message,
+// a battle, the run's end) and would take the keys meant for the menu.
+bool interruptsVisits(Scene* active) {
+    return dynamic_cast<SceneManagerMessage*>(active) != nullptr ||
+           dynamic_cast<SceneManagerBattle*>(active) != nullptr ||
+           dynamic_cast<SceneManagerGameOver*>(active) != nullptr ||
+           dynamic_cast<SceneManagerRunSummary*>(active) != nullptr;
+}
+
 // Whether Down would move the cursor to a Quit entry: on the main menu, or
 // on the game menu's own list, which reads the keys while no screen is open.
 bool quitBelowCursor(Scene* active) {
@@ -78,10 +151,10 @@ bool quitBelowCursor(Scene* active) {
 } // namespace
 
 AutoPlayer::AutoPlayer(ScriptedKeySource& keys, unsigned choiceSeed)
-    : keys(keys), seed(choiceSeed), choices(choiceSeed), restlessFrame(false), battleStep(0),
+    : keys(keys), seed(choiceSeed), choices(choiceSeed), restlessFrame(false),
       stallWatch(stallFrameLimit), phase(Phase::Starting), frame(0), lastScene(nullptr),
-      sceneSince(0), battle(nullptr), releaseFrame(false), stillFrames(0), wanderFrames(0),
-      wanderKey(sf::Keyboard::Up), carriedPieces(0), menuFrames(0), tryOnLevel(0),
+      sceneSince(0), battle(nullptr), huntSince(0), releaseFrame(false), stillFrames(0),
+      wanderFrames(0), wanderKey(sf::Keyboard::Up), carriedPieces(0), menuFrames(0), tryOnLevel(0),
       summaryFrames(0) {}
 
 void AutoPlayer::setMenuFrames(long frames) {
@@ -105,6 +178,8 @@ AutoPlayer::Run AutoPlayer::playRun(long frameLimit, Deadline deadline) {
     carriedPieces = 0;
     visitedLevels.clear();
     openedChests.clear();
+    battlesOnLevel.clear();
+    lastDressing = {};
     pendingTaps.clear();
     gameOverWatch = GameOverWatch();
     stallWatch = StallWatch(stallFrameLimit);
@@ -145,6 +220,11 @@ void AutoPlayer::chooseKeys() {
         return;
     }
     Scene* active = controller().getActiveScene();
+    if (!pendingTaps.empty() && interruptsVisits(active)) {
+        // The keys were meant for a menu: the visit is made again later.
+        pendingTaps.clear();
+        lastDressing = {};
+    }
     if (!pendingTaps.empty()) {
         tap(pendingTaps.front());
         pendingTaps.pop_front();
@@ -211,27 +291,78 @@ void AutoPlayer::visitOptions() {
     pendingTaps.insert(pendingTaps.end(), {sf::Keyboard::Delete, sf::Keyboard::Up});
 }
 
+void AutoPlayer::setShowRecords(bool show) {
+    showRecords = show;
+}
+
+void AutoPlayer::visitRecords() {
+    showRecords = false;
+    // Down past the options to the records, a look at them, and back up.
+    pendingTaps = {sf::Keyboard::Down, sf::Keyboard::Down, sf::Keyboard::Space};
+    pendingTaps.insert(pendingTaps.end(), 10, sf::Keyboard::Unknown);
+    pendingTaps.insert(pendingTaps.end(),
+                       {sf::Keyboard::Delete, sf::Keyboard::Up, sf::Keyboard::Up});
+}
+
 void AutoPlayer::tap(sf::Keyboard::Key key) {
     keys.press(key);
     releaseFrame = true;
 }
 
 void AutoPlayer::fight(SceneManagerBattle& fighting) {
-    if (!restless || fighting.getVictorySummary() != nullptr) {
-        // Attack, the first enemy standing, every turn.
+    if (fighting.getVictorySummary() != nullptr) {
         tap(sf::Keyboard::Space);
         return;
     }
-    if (fighting.isSelectingTarget()) {
-        tap(fighting.getSelectedTarget() != nullptr ? sf::Keyboard::Space : sf::Keyboard::Delete);
+    Entity* fighter = fighting.getCurrentEntity();
+    MenuNode* commands = fighting.getCommandMenu();
+    if (fighter == nullptr || !fighter->isPlayerControlled() || !commands->isVisible()) {
+        // An enemy's turn, or hits still flying: nothing to choose.
         return;
     }
-    // Random keys may have left a skill menu open or the cursor on Skill,
-    // whose first skill may cost more mana than is left: back out, then Attack.
-    const sf::Keyboard::Key towardsAttack[] = {sf::Keyboard::Delete, sf::Keyboard::Up,
-                                               sf::Keyboard::Space};
-    tap(towardsAttack[battleStep]);
-    battleStep = (battleStep + 1) % 3;
+    // Chosen afresh each frame: nothing changes while the party chooses, and
+    // restless keys may have opened any list in the meantime.
+    const CarefulChooser::Choice choice = CarefulChooser::choose(fighting.getModel());
+    if (fighting.isSelectingTarget()) {
+        aim(fighting, choice);
+    } else if (MenuNode* skills = commands->findNewestSubMenu();
+               skills != nullptr && skills->isVisible()) {
+        if (choice.skill == nullptr) {
+            tap(sf::Keyboard::Delete);
+            return;
+        }
+        const auto& known = fighter->getSkills();
+        const auto found = std::find_if(known.begin(), known.end(), [&](const auto& skill) {
+            return skill.get() == choice.skill;
+        });
+        pick(*skills, static_cast<unsigned>(found - known.begin()));
+    } else {
+        // Attack is the first command, Skills the second.
+        pick(*commands, choice.skill != nullptr ? 1 : 0);
+    }
+}
+
+void AutoPlayer::aim(SceneManagerBattle& fighting, const CarefulChooser::Choice& choice) {
+    const BattleEnums::Target wanted =
+        choice.skill != nullptr ? choice.skill->getTarget() : BattleEnums::SingleEnemy;
+    if (fighting.getModel().getTargetKind() != wanted) {
+        // Another command than the careful one waits for its target.
+        tap(sf::Keyboard::Delete);
+    } else if (choice.target != nullptr && fighting.getSelectedTarget() != choice.target) {
+        tap(sf::Keyboard::Down);
+    } else {
+        tap(sf::Keyboard::Space);
+    }
+}
+
+void AutoPlayer::pick(const MenuNode& menu, unsigned option) {
+    if (menu.getSelected() < option) {
+        tap(sf::Keyboard::Down);
+    } else if (menu.getSelected() > option) {
+        tap(sf::Keyboard::Up);
+    } else {
+        tap(sf::Keyboard::Space);
+    }
 }
 
 void AutoPlayer::walkDungeon(SceneManagerDungeon& level) {
@@ -244,12 +375,22 @@ void AutoPlayer::walkDungeon(SceneManagerDungeon& level) {
     const Map& map = level.getMap();
     const bool lastLevel =
         controller().getDungeonLevel() >= controller().getDungeonConfiguration()->getLevelCount();
+    if (Party* party = controller().getParty(); party != nullptr) {
+        const auto changes = CarefulRun::betterWear(*party);
+        if (!changes.empty()) {
+            queueDressing(*party, changes.front().first, changes.front().second);
+            return;
+        }
+    }
     const auto chest = level.getChestCell();
     if (chest && openedChests.count(&level) == 0) {
         const auto goals = CavePath::openNeighbours(map, *chest);
         if (walkTowards(level, goals)) {
             faceAndOpenChest(level, *chest);
         }
+        return;
+    }
+    if (isHunting(level)) {
         return;
     }
     if (lastLevel && level.isGuardianStanding()) {
@@ -260,7 +401,7 @@ void AutoPlayer::walkDungeon(SceneManagerDungeon& level) {
         }
     }
     if (lastLevel && !level.isWayOutOpen()) {
-        queueMenuVisit(true);
+        queueQuit();
         return;
     }
     if (walkTowards(level, {{map.endX, map.endY}})) {
@@ -279,20 +420,27 @@ void AutoPlayer::startLevelVisit(SceneManagerDungeon& level) {
              " cannot be reached");
         return;
     }
+    huntSince = frame;
     std::uniform_int_distribution<int> percent(0, 99);
-    if (percent(choices) < 50) {
-        queueMenuVisit(false);
-    } else if (controller().getDungeonLevel() > 1 && percent(choices) < 30) {
+    if (controller().getDungeonLevel() > 1 && percent(choices) < 30) {
         // Up the stairs the party stands on; it comes back down at once.
         visitedLevels.erase(&level);
         tap(sf::Keyboard::Space);
     }
 }
 
-bool AutoPlayer::walkTowards(SceneManagerDungeon& level, const std::vector<CavePath::Cell>& goals) {
+bool AutoPlayer::walkTowards(SceneManagerDungeon& level, const std::vector<CavePath::Cell>& goals,
+                             bool aroundWanderers) {
     const sf::FloatRect feet = feetOf(level);
     const CavePath::Cell here = cellOf(feet);
-    const auto path = CavePath::find(level.getMap(), here, goals);
+    std::optional<std::vector<CavePath::Cell>> path;
+    if (aroundWanderers) {
+        // Where no way leads around them, the party walks on regardless.
+        path = CavePath::find(level.getMap(), here, goals, nearWanderers(wandererCells(level)));
+    }
+    if (!path) {
+        path = CavePath::find(level.getMap(), here, goals);
+    }
     if (!path) {
         fail("no way to the goal from cell " + std::to_string(here.first) + " " +
              std::to_string(here.second));
@@ -363,20 +511,50 @@ void AutoPlayer::faceAndOpenChest(SceneManagerDungeon& level, const CavePath::Ce
     tap(sf::Keyboard::Space);
 }
 
-void AutoPlayer::queueMenuVisit(bool quit) {
-    pendingTaps.push_back(sf::Keyboard::Delete);
-    if (quit) {
-        pendingTaps.push_back(sf::Keyboard::Down);
-        pendingTaps.push_back(sf::Keyboard::Space);
+void AutoPlayer::queueQuit() {
+    for (sf::Keyboard::Key key : {sf::Keyboard::Delete, sf::Keyboard::Down, sf::Keyboard::Space}) {
+        pendingTaps.push_back(key);
+    }
+}
+
+void AutoPlayer::queueDressing(const Party& party, const PartyMember* member,
+                               const Equipment* piece) {
+    const std::pair<const PartyMember*, const Equipment*> change(member, piece);
+    if (change == lastDressing && !restless) {
+        fail("putting a piece of equipment on through the game menu did not take");
         return;
     }
-    // The equipment screen, the first member's list (whose first free piece
-    // is tried on at once), keep it, then back out of both screens.
+    lastDressing = change;
+    const std::vector<PartyMember*> members = party.getMembers();
+    const auto memberRow = std::find(members.begin(), members.end(), member) - members.begin();
+    // The game menu, its equipment screen, the member's list, the piece
+    // (passing over others tries them on, but only the chosen one stays),
+    // then back out of the screen and the menu.
+    pendingTaps.insert(pendingTaps.end(), {sf::Keyboard::Delete, sf::Keyboard::Space});
+    pendingTaps.insert(pendingTaps.end(), memberRow, sf::Keyboard::Down);
     pendingTaps.push_back(sf::Keyboard::Space);
-    pendingTaps.push_back(sf::Keyboard::Space);
-    pendingTaps.push_back(sf::Keyboard::Space);
-    pendingTaps.push_back(sf::Keyboard::Delete);
-    pendingTaps.push_back(sf::Keyboard::Delete);
+    pendingTaps.insert(pendingTaps.end(), listIndexOf(party, piece), sf::Keyboard::Down);
+    pendingTaps.insert(pendingTaps.end(),
+                       {sf::Keyboard::Space, sf::Keyboard::Delete, sf::Keyboard::Delete});
+}
+
+bool AutoPlayer::isHunting(SceneManagerDungeon& level) {
+    const int dungeonLevel = controller().getDungeonLevel();
+    const bool firstLevel = dungeonLevel <= firstLevels;
+    const int wanted = firstLevel ? battlesOnFirstLevels : battlesDeeper;
+    if (battlesOnLevel[dungeonLevel] >= wanted || frame - huntSince > huntFrames ||
+        (!firstLevel && lowestHealth() < healthyDeeper)) {
+        return false;
+    }
+    const std::vector<CavePath::Cell> wanderers = wandererCells(level);
+    // Another wanderer comes every 10 to 19 seconds, out of the party's
+    // view: it waits for one. A figure that overlaps a wall may stand out of
+    // reach; it waits for that one to walk on.
+    if (wanderers.empty() || !CavePath::find(level.getMap(), cellOf(feetOf(level)), wanderers)) {
+        return true;
+    }
+    walkTowards(level, wanderers, false);
+    return true;
 }
 
 void AutoPlayer::queueTryOnVisit() {
@@ -412,10 +590,12 @@ void AutoPlayer::watchScenes(Scene* active) {
     }
     if (battle != nullptr) {
         battle = nullptr;
+        huntSince = frame;
         if (dynamic_cast<SceneManagerGameOver*>(active) != nullptr) {
             ++run.battlesLost;
         } else {
             ++run.battlesWon;
+            ++battlesOnLevel[controller().getDungeonLevel()];
         }
     }
     const bool atMenu = dynamic_cast<SceneManagerMainMenu*>(active) != nullptr;
@@ -426,7 +606,9 @@ void AutoPlayer::watchScenes(Scene* active) {
         phase = Phase::Playing;
         // The new game's party replaced the last one, whose pieces were more.
         carriedPieces = 0;
-    } else if (phase == Phase::Playing && atMenu && !keysStillHeld) {
+    } else if (phase == Phase::Playing && atMenu && !keysStillHeld && showRecords) {
+        visitRecords();
+    } else if (phase == Phase::Playing && atMenu && !keysStillHeld && pendingTaps.empty()) {
         phase = Phase::Over;
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CarefulChooser.h"
 #include "CavePath.h"
 #include "GameOverWatch.h"
 #include "RestlessKeys.h"
@@ -10,22 +11,32 @@
 
 #include <chrono>
 #include <deque>
+#include <map>
 #include <optional>
 #include <random>
 #include <set>
 #include <string>
 
+class Equipment;
+class MenuNode;
+class Party;
+class PartyMember;
 class Scene;
 class SceneManagerBattle;
 class SceneManagerDungeon;
 class ScriptedKeySource;
 
 // Plays whole runs of the game through its real scenes, one frame at a
-// time, pressing keys as a player would: it walks to the chest and to the
-// down stairs by shortest paths, fights by attacking, reads the summary of a
-// won battle for a moment before it goes on, opens the game menu
-// now and then to put on equipment, takes the up stairs now and then, and
-// quits to the main menu after the last level or after a game over.
+// time, pressing keys as a careful player would: through the game menu it
+// puts on each member the best pieces the party has (as the battle
+// simulator's careful party wears them), walks to the chest by shortest
+// paths, hunts the level's wanderers for some battles (many on the first
+// levels, few deeper down) and walks around them otherwise, then takes the
+// down stairs (now and then the up stairs for a moment); in battle it chooses
+// attacks, skills and targets as the simulator's careful party does, and
+// reads the summary of a won battle for a moment before it goes on. On the
+// last level it fights the guardian and leaves the caves; it quits to the
+// main menu after the run's end.
 //
 // Restless, it also plays as an impatient person does: now and then it holds
 // random keys for a while, in every scene, before it goes on with purpose.
@@ -69,6 +80,10 @@ public:
     // from the main menu, looks at it for a moment and goes back: a recording
     // shows the screen.
     void setShowOptions(bool show);
+    // Off unless set. After the run's end, back on the main menu, opens the
+    // records screen, looks at it for a moment and goes back: a recording
+    // shows it.
+    void setShowRecords(bool show);
     // Off unless set. Restless, the player spends stretches holding random
     // keys between stretches of purposeful play; a run ends on the main menu
     // once the keys held when it came up are let go.
@@ -89,14 +104,27 @@ private:
     bool isReadingSummary(Scene* active);
     void tap(sf::Keyboard::Key key);
     void visitOptions();
+    void visitRecords();
     void fight(SceneManagerBattle& fighting);
+    // With the battle's target cursor: towards the careful choice's target.
+    void aim(SceneManagerBattle& fighting, const CarefulChooser::Choice& choice);
+    // Moves the menu's cursor towards the option; confirms it once there.
+    void pick(const MenuNode& menu, unsigned option);
     void walkDungeon(SceneManagerDungeon& level);
     void startLevelVisit(SceneManagerDungeon& level);
-    bool walkTowards(SceneManagerDungeon& level, const std::vector<CavePath::Cell>& goals);
+    // Walks a step of the shortest way to the nearest goal, around the
+    // wanderers unless told otherwise; true once the feet are centred on a goal.
+    bool walkTowards(SceneManagerDungeon& level, const std::vector<CavePath::Cell>& goals,
+                     bool aroundWanderers = true);
     // Holds the arrow key towards the cell; true once the feet are centred on it.
     bool steer(SceneManagerDungeon& level, const CavePath::Cell& next);
     void faceAndOpenChest(SceneManagerDungeon& level, const CavePath::Cell& chest);
-    void queueMenuVisit(bool quit);
+    void queueQuit();
+    // The keys that put the piece on the member through the equipment screen.
+    void queueDressing(const Party& party, const PartyMember* member, const Equipment* piece);
+    // Walks towards the nearest wanderer while the level owes battles and
+    // the hunt has not gone on too long; false when it does not hunt.
+    bool isHunting(SceneManagerDungeon& level);
     void queueTryOnVisit();
     void watchScenes(Scene* active);
     void watchGameOver(Scene* active);
@@ -109,8 +137,6 @@ private:
     std::mt19937 choices;
     std::optional<RestlessKeys> restless;
     bool restlessFrame;
-    // Where the cycle of keys that leads back to an attack stands.
-    int battleStep;
     GameOverWatch gameOverWatch;
     StallWatch stallWatch;
     Run run;
@@ -121,6 +147,13 @@ private:
     Scene* battle;
     std::set<Scene*> visitedLevels;
     std::set<Scene*> openedChests;
+    // Battles won on each dungeon level of the run.
+    std::map<int, int> battlesOnLevel;
+    // Since when the party hunts: its arrival on the level or its last battle.
+    long huntSince;
+    // The last piece put on through the menu, and on whom: asked for again at
+    // once, the menu did not do it.
+    std::pair<const PartyMember*, const Equipment*> lastDressing;
     std::deque<sf::Keyboard::Key> pendingTaps;
     bool releaseFrame;
     sf::Vector2f lastPosition;
@@ -130,6 +163,7 @@ private:
     std::size_t carriedPieces;
     long menuFrames;
     bool showOptions = false;
+    bool showRecords = false;
     int tryOnLevel;
     long summaryFrames;
     // The goal cell the feet were last centred on; turning there to face the

@@ -17,7 +17,8 @@ bool isOpen(const Map& map, const CavePath::Cell& cell) {
 } // namespace
 
 std::optional<std::vector<CavePath::Cell>> CavePath::find(const Map& map, const Cell& from,
-                                                          const std::vector<Cell>& goals) {
+                                                          const std::vector<Cell>& goals,
+                                                          const std::set<Cell>& avoid) {
     std::map<Cell, Cell> cameFrom{{from, from}};
     std::queue<Cell> frontier;
     frontier.push(from);
@@ -33,7 +34,7 @@ std::optional<std::vector<CavePath::Cell>> CavePath::find(const Map& map, const 
             return path;
         }
         for (const Cell& next : openNeighbours(map, cell)) {
-            if (cameFrom.emplace(next, cell).second) {
+            if (avoid.count(next) == 0 && cameFrom.emplace(next, cell).second) {
                 frontier.push(next);
             }
         }

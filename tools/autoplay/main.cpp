@@ -1,6 +1,7 @@
 // cavecrawl-autoplay: plays whole runs of Cave Crawl through its real scenes,
 // with a fixed frame time, and checks the game's invariants as it goes.
 #include "AutoPlayer.h"
+#include "UndrawnPicture.h"
 
 #include "app/CaveCrawlGame.h"
 #include "app/DisplayCheck.h"
@@ -48,16 +49,24 @@ struct Options {
     int tryOnLevel = 0;
     bool restless = false;
     bool showOptions = false;
+    bool showRecords = false;
+    bool noDrawing = false;
     bool help = false;
 };
 
 const char* const usage =
     "usage: cavecrawl-autoplay [--seed N] [--runs R] [--frames F] [--seconds S]\n"
     "                          [--record FILE] [--records-file FILE] [--menu-frames M]\n"
-    "                          [--try-on-level L] [--restless] [--show-options] [--help]\n"
+    "                          [--try-on-level L] [--restless] [--show-options]\n"
+    "                          [--show-records] [--no-drawing] [--help]\n"
     "  Plays R whole runs (default 1) from the main menu with a fixed frame time of\n"
     "  1/60 s, the first seeded with N (default: the clock): down to the last level,\n"
-    "  against its guardian and out of the caves. Reports the victories and checks\n"
+    "  against its guardian and out of the caves, as a careful player: it puts the\n"
+    "  best pieces on both members through the game menu, seeks battles on each\n"
+    "  level (many on the first two, deeper down a few while everyone is in good\n"
+    "  health), walks around\n"
+    "  the wanderers otherwise, and chooses attacks, skills and targets as the battle\n"
+    "  simulator's careful party does. Reports the victories and checks\n"
     "  the game's invariants: no scene on top for ten minutes, no health above its\n"
     "  maximum, no piece of equipment lost or worn twice, the down stairs within\n"
     "  reach, the main menu (and no new game while the closing Confirm is held)\n"
@@ -81,6 +90,11 @@ const char* const usage =
     "  when the main menu came up are let go.\n"
     "  --show-options: before the first run, opens the options screen from the main\n"
     "  menu, looks at it for a moment and goes back, so that a recording shows it.\n"
+    "  --show-records: after each run's end, opens the records screen from the main\n"
+    "  menu, looks at it for a moment and goes back, so that a recording shows it.\n"
+    "  --no-drawing plays the same runs without drawing their frames, many times\n"
+    "  faster (drawing takes nearly all the time), to measure how often runs are\n"
+    "  won; it checks nothing of the drawing.\n"
     "  Run it inside assets/ under a display (xvfb-run).\n";
 
 // Reads the value of an option that takes one; false for anything else.
@@ -122,6 +136,10 @@ std::optional<Options> parse(int argc, char** argv) {
             options.restless = true;
         } else if (name == "--show-options") {
             options.showOptions = true;
+        } else if (name == "--show-records") {
+            options.showRecords = true;
+        } else if (name == "--no-drawing") {
+            options.noDrawing = true;
         } else if (name == "--help" || name == "-h") {
             options.help = true;
         } else if (i + 1 == argc || !parseValue(name, argv[++i], options)) {
@@ -224,6 +242,7 @@ AutoPlayer::Run playRun(const Options& options, ScriptedKeySource& keys, std::ui
     AutoPlayer player(keys, seed);
     player.setMenuFrames(options.menuFrames);
     player.setShowOptions(options.showOptions);
+    player.setShowRecords(options.showRecords);
     player.setTryOnLevel(options.tryOnLevel);
     player.setRestless(options.restless);
     // The game's own diagnostic lines would drown the report.
@@ -231,7 +250,7 @@ AutoPlayer::Run playRun(const Options& options, ScriptedKeySource& keys, std::ui
     return player.playRun(options.frames, deadline);
 }
 
-Tally playRuns(const Options& options, ScriptedKeySource& keys, sf::RenderTexture& target,
+Tally playRuns(const Options& options, ScriptedKeySource& keys, sf::RenderTarget& target,
                std::shared_ptr<RecordsKeeper> records) {
     auto mainMenu = std::make_unique<SceneManagerMainMenu>(&target, 640, 480);
     mainMenu->setRecordsSource([records] { return records->read(); });
@@ -281,7 +300,12 @@ int main(int argc, char** argv) {
     GameController& controller = GameController::getInstance();
     controller.setKeySource(&keys);
     controller.setFrameClock(&clock);
-    controller.setRenderTarget(target.get());
+    // The picture's graphics context stays, for the textures, whether or not
+    // the frames are drawn into it.
+    UndrawnPicture undrawn(target->getSize());
+    sf::RenderTarget& picture =
+        options->noDrawing ? static_cast<sf::RenderTarget&>(undrawn) : *target;
+    controller.setRenderTarget(&picture);
     controller.setGame(std::make_unique<CaveCrawlGame>());
     Recording recording;
     try {
@@ -298,7 +322,7 @@ int main(int argc, char** argv) {
     records->install(controller);
     Tally tally;
     try {
-        tally = playRuns(*options, keys, *target, records);
+        tally = playRuns(*options, keys, picture, records);
     } catch (const GenericException& error) {
         std::cerr << "cavecrawl-autoplay: the game stopped: " << error.what() << '\n';
         return 1;

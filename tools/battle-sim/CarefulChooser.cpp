@@ -127,14 +127,13 @@ double CarefulChooser::weighAttack(Entity& user, const Entity& target) {
     return std::min(damage, static_cast<double>(target.getHealth()));
 }
 
-void CarefulChooser::act(BattleModel& battle) {
+CarefulChooser::Choice CarefulChooser::choose(const BattleModel& battle) {
     Entity* user = battle.getCurrentEntity();
     Entity* enemy = weakestEnemy(battle);
     if (user == nullptr || enemy == nullptr) {
-        battle.finishTurn();
-        return;
+        return {};
     }
-    std::shared_ptr<Skill> best;
+    Choice best{nullptr, enemy};
     double bestValue = weighAttack(*user, *enemy);
     for (const std::shared_ptr<Skill>& skill : user->getSkills()) {
         if (!BattleModel::canPayFor(*user, *skill)) {
@@ -142,21 +141,26 @@ void CarefulChooser::act(BattleModel& battle) {
         }
         const double value = weigh(*skill, *user, battle);
         if (value > bestValue) {
-            best = skill;
+            best.skill = skill.get();
             bestValue = value;
         }
     }
-    if (best == nullptr) {
-        user->basicAttack(enemy);
-    } else {
-        const BattleEnums::Target kind = best->getTarget();
-        Entity* chosen = nullptr;
-        if (kind == SingleEnemy) {
-            chosen = enemy;
-        } else if (kind == SingleAlly) {
-            chosen = worstOffAlly(battle);
-        }
-        best->use(user, kind, chosen);
+    if (best.skill != nullptr) {
+        const BattleEnums::Target kind = best.skill->getTarget();
+        best.target = kind == SingleEnemy  ? enemy
+                      : kind == SingleAlly ? worstOffAlly(battle)
+                                           : nullptr;
+    }
+    return best;
+}
+
+void CarefulChooser::act(BattleModel& battle) {
+    Entity* user = battle.getCurrentEntity();
+    const Choice choice = choose(battle);
+    if (user != nullptr && choice.skill != nullptr) {
+        choice.skill->use(user, choice.skill->getTarget(), choice.target);
+    } else if (user != nullptr && choice.target != nullptr) {
+        user->basicAttack(choice.target);
     }
     battle.finishTurn();
 }

@@ -21,7 +21,17 @@ class Skill;
 // enemy with the least health left; heals to the ally worst off.
 class CarefulChooser {
 public:
-    // The current fighter of the battle acts and the turn is finished.
+    // What the current fighter would do: a plain attack when skill is null.
+    // The target is null for a skill that aims at no single fighter, and for
+    // an attack when no enemy stands.
+    struct Choice {
+        Skill* skill = nullptr;
+        Entity* target = nullptr;
+    };
+
+    // The careful choice for the current fighter of the battle; changes nothing.
+    static Choice choose(const BattleModel& battle);
+    // The current fighter of the battle acts as chosen and the turn is finished.
     static void act(BattleModel& battle);
 
     // What the skill would do now if the user used it, as above.

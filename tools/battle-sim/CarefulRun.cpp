@@ -92,23 +92,29 @@ int CarefulRun::drawWanderersMet() {
 }
 
 void CarefulRun::wearBest(Party& party) {
+    for (const auto& [member, piece] : betterWear(party)) {
+        member->equip(chestSlot, piece);
+    }
+}
+
+std::vector<std::pair<PartyMember*, Equipment*>> CarefulRun::betterWear(const Party& party) {
     const std::vector<PartyMember*> members = party.getMembers();
     const std::vector<Equipment*> ranked = piecesOf(party);
     const std::size_t wornCount = std::min(members.size(), ranked.size());
     const std::vector<Equipment*> best(ranked.begin(), ranked.begin() + wornCount);
-    const auto isBest = [&best](const Equipment* piece) {
-        return std::find(best.begin(), best.end(), piece) != best.end();
-    };
+    // The best pieces nobody keeps, in their order, go to those who need one.
+    std::vector<Equipment*> unworn;
+    std::copy_if(best.begin(), best.end(), std::back_inserter(unworn),
+                 [](const Equipment* piece) { return !piece->isEquipped(); });
+    std::vector<std::pair<PartyMember*, Equipment*>> changes;
+    auto next = unworn.begin();
     for (PartyMember* member : members) {
-        Equipment* worn = member->getEquipment(chestSlot);
-        if (worn != nullptr && isBest(worn)) {
-            continue;
-        }
-        for (Equipment* piece : best) {
-            if (!piece->isEquipped()) {
-                member->equip(chestSlot, piece);
-                break;
-            }
+        const Equipment* worn = member->getEquipment(chestSlot);
+        const bool keeps =
+            worn != nullptr && std::find(best.begin(), best.end(), worn) != best.end();
+        if (!keeps && next != unworn.end()) {
+            changes.emplace_back(member, *next++);
         }
     }
+    return changes;
 }

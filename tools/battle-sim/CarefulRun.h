@@ -1,8 +1,12 @@
 #pragma once
 
 #include <memory>
+#include <utility>
+#include <vector>
 
+class Equipment;
 class Party;
+class PartyMember;
 
 // The party a careful player leads at a given point of a run: it explores
 // every level it passes, opens the level's chest, wins the battles the level
@@ -36,6 +40,9 @@ public:
     // bonuses add up to the most. A member keeps its piece while it is among
     // the best, so that what the piece has taught stays taught.
     static void wearBest(Party& party);
+    // The changes wearBest would make, in the order of the members: who puts
+    // on which piece. Empty when the party wears its best already.
+    static std::vector<std::pair<PartyMember*, Equipment*>> betterWear(const Party& party);
     // Every member at its full health and mana: level-ups and worn pieces
     // raise the maximums but not what a member has.
     static void rest(Party& party);
