@@ -16,6 +16,7 @@
 #include <iostream>
 #include <optional>
 #include <stdexcept>
+#include <string>
 
 namespace {
 
@@ -80,15 +81,18 @@ const RunSave& halfHourRun() {
 void ContinueHalfHourRun(benchmark::State& state) {
     const RunSave& save = halfHourRun();
     GameController& controller = GameController::getInstance();
+    std::string failure;
+    controller.setContinueFailedHandler([&failure](const std::string& why) { failure = why; });
     for (auto _ : state) {
         controller.continueRun(save, &SceneManagerMainMenu::buildRun);
         controller.tick();
         state.PauseTiming();
-        if (controller.getDungeonLevel() == 0) {
-            state.SkipWithError("the kept run did not come back");
-        }
         controller.returnToMainMenu();
         state.ResumeTiming();
+    }
+    controller.setContinueFailedHandler(nullptr);
+    if (!failure.empty()) {
+        state.SkipWithError(("the kept run did not come back: " + failure).c_str());
     }
     state.counters["frames"] = static_cast<double>(save.frames.getFrameCount());
 }

@@ -7,6 +7,7 @@
 #include "core/ReplayReader.h"
 #include "core/Random.h"
 #include "core/RunSaveFile.h"
+#include "core/UndrawnPicture.h"
 #include "scenes/SceneManagerMainMenu.h"
 #include "support/ScriptedGame.h"
 
@@ -26,6 +27,8 @@ class ContinueRun : public ScriptedGame {
 protected:
     void SetUp() override {
         ScriptedGame::SetUp();
+        // What is drawn is no part of a run, and drawing is most of a frame's time.
+        controller().setRenderTarget(&undrawn);
         replay = ReplayReader::readFile(recorded);
         controller().setRunKeptHandler([this](RunSave save) { kept.push_back(std::move(save)); });
         controller().setContinueFailedHandler(
@@ -37,6 +40,7 @@ protected:
         controller().setRunKeptHandler(nullptr);
         controller().setContinueFailedHandler(nullptr);
         controller().returnToMainMenu();
+        controller().setRenderTarget(&target);
         ScriptedGame::TearDown();
     }
 
@@ -45,7 +49,7 @@ protected:
     void startFresh() {
         controller().returnToMainMenu();
         if (controller().getSceneCount() == 0) {
-            pushScene<SceneManagerMainMenu>(&target, 640, 480);
+            pushScene<SceneManagerMainMenu>(&undrawn, 640, 480);
         }
         controller().seedRun(replay.getSeed());
         recording = std::make_unique<ReplayFrameClock>(replay, replayKeys);
@@ -114,6 +118,7 @@ protected:
         return RunSaveFile::read(text, "run.save");
     }
 
+    UndrawnPicture undrawn{sf::Vector2u(640, 480)};
     Replay replay;
     SnapshotKeySource replayKeys;
     std::unique_ptr<ReplayFrameClock> recording;

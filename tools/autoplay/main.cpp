@@ -1,7 +1,7 @@
 // cavecrawl-autoplay: plays whole runs of Cave Crawl through its real scenes,
 // with a fixed frame time, and checks the game's invariants as it goes.
 #include "AutoPlayer.h"
-#include "UndrawnPicture.h"
+#include "core/UndrawnPicture.h"
 
 #include "app/CaveCrawlGame.h"
 #include "app/DisplayCheck.h"

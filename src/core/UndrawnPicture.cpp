@@ -1,4 +1,4 @@
-#include "UndrawnPicture.h"
+#include "core/UndrawnPicture.h"
 
 UndrawnPicture::UndrawnPicture(sf::Vector2u size) : size(size) {
     initialize();
