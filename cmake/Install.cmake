@@ -80,14 +80,14 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${CAVECRAWL_HOMEPAGE}")
 # folders' modes with its umask.
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # dpkg-shlibdeps (package dpkg-dev) derives the dependencies from the libraries
-# the game links: SFML's (the audio module brings OpenAL), FreeType and the
+# the game links: SFML's (the audio module brings OpenAL), FreeType, X11 and the
 # C++ runtime. Without it, they are named here.
 find_program(DPKG_SHLIBDEPS_PROGRAM dpkg-shlibdeps)
 if(DPKG_SHLIBDEPS_PROGRAM)
     set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 else()
     set(CPACK_DEBIAN_PACKAGE_DEPENDS
-        "libsfml-audio2.5, libsfml-graphics2.5, libsfml-window2.5, libsfml-system2.5, libfreetype6, libstdc++6")
+        "libsfml-audio2.5, libsfml-graphics2.5, libsfml-window2.5, libsfml-system2.5, libfreetype6, libx11-6, libxcb1, libstdc++6")
 endif()
 # A display without a hardware driver draws through Mesa's software renderer.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libgl1-mesa-dri")

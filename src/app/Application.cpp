@@ -185,6 +185,8 @@ int Application::run() {
 int Application::runFrameLoop(GameWindow& screen) {
     GameController& controller = GameController::getInstance();
     sf::Clock frameClock;
+    // A window that tells when it was uncovered needs no picture in case.
+    controller.setHeartbeat(!screen.isWatched());
     try {
         while (screen.isOpen() && input.hasFramesLeft()) {
             handleEvents(screen);
@@ -213,6 +215,7 @@ int Application::runFrameLoop(GameWindow& screen) {
     } catch (const GenericException& error) {
         std::cout << error.what() << std::endl;
     }
+    controller.setHeartbeat(true);
     return 0;
 }
 
@@ -265,6 +268,9 @@ void Application::handleEvents(GameWindow& screen) {
         if (needsRepaint(event)) {
             repaintNeeded = true;
         }
+    }
+    if (screen.takeUncovered()) {
+        repaintNeeded = true;
     }
     if (closeRequested) {
         screen.close();

@@ -93,6 +93,18 @@ void GameWindow::present() {
     window.display();
 }
 
+bool GameWindow::isWatched() const {
+    return watch && watch->isWatching();
+}
+
+bool GameWindow::takeUncovered() {
+    return watch && watch->takeUncovered();
+}
+
+bool GameWindow::waitForEvent(sf::Time longest) {
+    return watch->waitForEvent(longest);
+}
+
 void GameWindow::create() {
     const LeakCheckPause graphicsStartup;
     if (fullscreen) {
@@ -106,6 +118,7 @@ void GameWindow::create() {
     window.setVerticalSyncEnabled(verticalSync);
     window.setFramerateLimit(framerateLimit);
     fitView();
+    watch = std::make_unique<WindowWatch>(window.getSystemHandle());
 }
 
 void GameWindow::fitView() {

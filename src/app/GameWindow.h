@@ -1,10 +1,13 @@
 #pragma once
 
+#include "app/WindowWatch.h"
 #include "core/Settings.h"
 
 #include <SFML/Graphics/RenderTexture.hpp>
 #include <SFML/Graphics/RenderWindow.hpp>
 #include <SFML/System/String.hpp>
+
+#include <memory>
 
 // The game's window and the fixed-size picture the game draws into. The
 // picture is shown in the window at the settings' scaling (crisp by default:
@@ -43,12 +46,26 @@ public:
     // Shows the picture as the game last drew it.
     void present();
 
+    // Whether the window's events are watched (see WindowWatch): only then
+    // does it tell when a part of it was uncovered, and an event ends
+    // waitForEvent early. Elsewhere the picture must be shown again now and
+    // then in case.
+    bool isWatched() const;
+    // Whether a part of the window was uncovered since the last call: its
+    // picture must be shown again.
+    bool takeUncovered();
+    // Sleeps until the window's next event or for longest, whichever comes
+    // first. True when an event came.
+    bool waitForEvent(sf::Time longest);
+
 private:
     void create();
     void fitView();
 
     sf::RenderTexture canvas;
     sf::RenderWindow window;
+    // Made anew with each window.
+    std::unique_ptr<WindowWatch> watch;
     sf::String title;
     sf::Vector2u windowedSize;
     bool fullscreen;

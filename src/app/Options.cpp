@@ -89,7 +89,7 @@ std::string Options::usage() {
            "  --fps N          pace the window to N frames a second (0 to 1000,\n"
            "                   0: vertical synchronisation only; default 60)\n"
            "  --redraw WHEN    \"changes\" (the default) draws a frame only when the\n"
-           "                   picture changes, and twice a second otherwise;\n"
+           "                   picture changes or the window was uncovered;\n"
            "                   \"always\" draws every frame\n"
            "  --mute           start with the sound off (M turns it on and off)\n"
            "  --volume N       loudness of sound and music, 0 to 100 (default: the\n"

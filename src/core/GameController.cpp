@@ -36,7 +36,7 @@ GameController::GameController()
       // seed() maps a state of 0 (mod 2147483647) to 1, as the generator needs.
       randomEngine(static_cast<std::uint32_t>(std::time(nullptr))), gamesSeeded(0),
       settingsStore(&ownSettings), capturingKeys(false), redrawAlways(false), redrawRequested(true),
-      drewFrame(false), sinceDrawn(0.f) {}
+      heartbeat(true), drewFrame(false), sinceDrawn(0.f) {}
 
 GameController::~GameController() = default;
 
@@ -212,8 +212,9 @@ void GameController::step() {
     const std::uint64_t changesBefore = scenes.getChangeCount();
     scenes.update();
     sinceDrawn += getFrameTime();
-    drewFrame = !replayingRun && (redrawAlways || redrawRequested ||
-                                  sinceDrawn >= redrawHeartbeat || scenes.hasVisibleChanges());
+    drewFrame = !replayingRun &&
+                (redrawAlways || redrawRequested || (heartbeat && sinceDrawn >= redrawHeartbeat) ||
+                 scenes.hasVisibleChanges());
     if (drewFrame) {
         drawFrame();
     }
@@ -406,6 +407,10 @@ void GameController::drawFrame() {
 
 void GameController::setRedrawAlways(bool always) {
     redrawAlways = always;
+}
+
+void GameController::setHeartbeat(bool beating) {
+    heartbeat = beating;
 }
 
 void GameController::requestRedraw() {

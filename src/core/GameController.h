@@ -165,6 +165,9 @@ public:
     // default), and then at least one every heartbeat, in case the window
     // needs repainting.
     void setRedrawAlways(bool always);
+    // Whether the heartbeat draws (the default): not needed where the window
+    // tells when its picture must be shown again.
+    void setHeartbeat(bool beating);
     // The next tick draws, whatever changed: for window events such as a
     // resize or a regained focus.
     void requestRedraw();
@@ -236,6 +239,7 @@ private:
     bool capturingKeys;
     bool redrawAlways;
     bool redrawRequested;
+    bool heartbeat;
     bool drewFrame;
     // Frame time summed since the last drawn frame.
     float sinceDrawn;

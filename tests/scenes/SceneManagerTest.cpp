@@ -159,6 +159,15 @@ TEST_F(SceneManagerTest, TheControllerDrawsChangedFramesAndAHeartbeat) {
     EXPECT_GE(drawn, 3) << "two seconds idle still draw now and then";
     EXPECT_LE(drawn, 4);
 
+    controller().setHeartbeat(false);
+    drawn = 0;
+    for (int frame = 0; frame < 120; ++frame) {
+        controller().tick();
+        drawn += controller().wasFrameDrawn() ? 1 : 0;
+    }
+    EXPECT_EQ(drawn, 0) << "the window tells when it must be shown again";
+    controller().setHeartbeat(true);
+
     controller().setRedrawAlways(true);
     controller().tick();
     EXPECT_TRUE(controller().wasFrameDrawn());
