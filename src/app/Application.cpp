@@ -12,6 +12,7 @@
 #include "core/OffscreenDrawing.h"
 #include "core/RecordingFile.h"
 #include "core/ReplayReader.h"
+#include "core/Scene.h"
 #include "scenes/SceneManagerMainMenu.h"
 
 #include <SFML/Graphics/RenderTexture.hpp>
@@ -59,8 +60,10 @@ bool isFullscreenToggle(const sf::Event& event) {
            (event.key.code == sf::Keyboard::Enter && event.key.alt);
 }
 
-// How often a paused game looks at its window.
-const sf::Time pausedFrame = sf::milliseconds(50);
+// The longest the game sleeps when nothing can happen before the window's
+// next event (a key, the focus): while it is paused, or a menu waits for a
+// key. The event wakes it at once.
+const sf::Time quietFrame = sf::milliseconds(100);
 
 // The game moves into its data folder before it plays, so a relative name
 // must be settled against the folder the player started it in. Empty when
@@ -208,7 +211,7 @@ int Application::runFrameLoop(GameWindow& screen) {
                 repaintNeeded = false;
                 paceDrawnFrame(screen, frameClock.getElapsedTime());
             } else {
-                waitOutSkippedFrame(frameClock.getElapsedTime());
+                waitOutSkippedFrame(screen, frameClock.getElapsedTime());
             }
             frameClock.restart();
         }
@@ -232,7 +235,7 @@ void Application::waitWhilePaused(GameWindow& screen) {
         screen.present();
         repaintNeeded = false;
     }
-    sf::sleep(pausedFrame);
+    screen.waitForEvent(quietFrame);
     // The paused time is no frame's: the cave goes on where it stopped.
     input.restartClock();
 }
@@ -245,13 +248,23 @@ void Application::paceDrawnFrame(GameWindow& screen, sf::Time frameTime) {
     }
 }
 
-void Application::waitOutSkippedFrame(sf::Time frameTime) const {
+void Application::waitOutSkippedFrame(GameWindow& screen, sf::Time frameTime) const {
+    if (waitsForThePlayer(screen)) {
+        screen.waitForEvent(quietFrame - frameTime);
+        return;
+    }
     // Nothing shown, so neither vertical sync nor the frame limit waits: the
     // loop keeps the pace of a drawn frame itself.
     const int framesPerSecond = pacer.isLimiting() && pacer.getFrameLimit() > 0
                                     ? pacer.getFrameLimit()
                                     : FramePacer::DefaultFrameLimit;
     sf::sleep(sf::seconds(1.f / static_cast<float>(framesPerSecond)) - frameTime);
+}
+
+bool Application::waitsForThePlayer(const GameWindow& screen) const {
+    Scene* const top = GameController::getInstance().getActiveScene();
+    return screen.isWatched() && top != nullptr && top->waitsForKeys() &&
+           input.waitsForWindowEvents() && !(sound && sound->isFading());
 }
 
 void Application::handleEvents(GameWindow& screen) {

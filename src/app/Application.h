@@ -75,8 +75,12 @@ private:
     void waitWhilePaused(GameWindow& window);
     // Falls back to the frame limit once vertical sync proves not honoured.
     void paceDrawnFrame(GameWindow& window, sf::Time frameTime);
-    // Sleeps out the rest of a frame that was not drawn.
-    void waitOutSkippedFrame(sf::Time frameTime) const;
+    // Sleeps out the rest of a frame that was not drawn; while the game waits
+    // for the player, until the window's next event or a quiet frame.
+    void waitOutSkippedFrame(GameWindow& window, sf::Time frameTime) const;
+    // Whether nothing can happen before the window's next event: a menu on
+    // top, no key down, no gamepad, no replay, no music fading.
+    bool waitsForThePlayer(const GameWindow& window) const;
     // Reads the replay, settles the run's seed, makes the screenshot folder
     // and settles the recording's path. The status to end with, 0 when the
     // input is ready.

@@ -89,6 +89,15 @@ void FrameInput::forgetPresses() {
     keyboard.forgetPresses();
 }
 
+bool FrameInput::waitsForWindowEvents() const {
+    for (unsigned pad = 0; pad < JoystickState::padCount; ++pad) {
+        if (joysticks.isConnected(pad)) {
+            return false;
+        }
+    }
+    return !isReplaying() && !keyboard.isAnyKeyDown();
+}
+
 void FrameInput::restartClock() {
     clock.restart();
 }

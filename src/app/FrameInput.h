@@ -61,6 +61,10 @@ public:
     void readPads();
     // Once each frame has read its keys.
     void forgetPresses();
+    // Whether the next key can only come as one of the window's events: none
+    // is down, no gamepad is plugged in (its buttons come as no window event)
+    // and no replay plays.
+    bool waitsForWindowEvents() const;
     // The time since now is the next frame's: for a game that was paused.
     void restartClock();
 

@@ -113,7 +113,7 @@ SoundLayer::SoundLayer(const std::filesystem::path& folder, int volume, bool mut
                        std::ostream& report)
     : on(false), muted(muted), volume(static_cast<float>(std::clamp(volume, 0, 100))),
       musicReserve(0.f), startedAt(), voiceMix(), mixHeard(false), plays(0), music(Music::None),
-      musicLevel(0.f), muteKeyWasHeld(false), victoryHeard(false) {
+      musicLevel(0.f), fading(false), muteKeyWasHeld(false), victoryHeard(false) {
     on = openDevice(report);
     if (!on) {
         return;
@@ -386,6 +386,7 @@ void SoundLayer::update(float frameSeconds, Scene* top, bool muteKeyHeld) {
         setMuted(!muted);
     }
     muteKeyWasHeld = muteKeyHeld;
+    fading = false;
     if (!on) {
         return;
     }
@@ -402,9 +403,14 @@ void SoundLayer::update(float frameSeconds, Scene* top, bool muteKeyHeld) {
     }
     musicLevel += (wanted == music ? 1.f : -1.f) * frameSeconds / fadeSeconds;
     musicLevel = std::clamp(musicLevel, 0.f, 1.f);
+    fading = wanted != music || musicLevel < 1.f;
     if (sf::Music* playing = track(music)) {
         playing->setVolume(musicVolume * musicLevel);
     }
+}
+
+bool SoundLayer::isFading() const {
+    return fading;
 }
 
 SoundLayer::Music SoundLayer::musicFor(Scene* top) {

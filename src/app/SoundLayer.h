@@ -123,6 +123,9 @@ public:
     // from the last; M pressed (held now, not in the last frame) toggles
     // muting.
     void update(float frameSeconds, Scene* top, bool muteKeyHeld);
+    // Whether the last update left the music fading: its volume moves frame
+    // by frame until it settles.
+    bool isFading() const;
 
 private:
     bool openDevice(std::ostream& report);
@@ -165,6 +168,7 @@ private:
     Music music;
     // 0 to 1: how far the music playing has faded in.
     float musicLevel;
+    bool fading;
     bool muteKeyWasHeld;
     std::bitset<EffectCount> startedThisFrame;
     // The battle heard last is won: its recovery heals make no sound.

@@ -11,3 +11,7 @@ void Scene::enterLevel(int /*level*/) {}
 std::string Scene::describeState() {
     return "";
 }
+
+bool Scene::waitsForKeys() {
+    return false;
+}

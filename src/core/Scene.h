@@ -27,4 +27,8 @@ public:
     // say), so that a continued run can be checked against it; empty for a
     // scene that holds nothing of the run.
     virtual std::string describeState();
+    // Whether nothing on the scene moves or changes until a key is pressed,
+    // as on a menu: the game may then sleep until the player acts instead of
+    // waking every frame. False unless the scene says so.
+    virtual bool waitsForKeys();
 };

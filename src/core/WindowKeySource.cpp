@@ -34,3 +34,7 @@ void WindowKeySource::releaseAll() {
 void WindowKeySource::forgetPresses() {
     pressed.reset();
 }
+
+bool WindowKeySource::isAnyKeyDown() const {
+    return held.any() || pressed.any();
+}

@@ -21,6 +21,8 @@ public:
     void releaseAll();
     // Once the frame has read its keys.
     void forgetPresses();
+    // Whether a key is held, or was pressed since the frame read the keys.
+    bool isAnyKeyDown() const;
 
 private:
     KeySet held;

@@ -78,6 +78,10 @@ bool SceneManagerMainMenu::isFinished() {
     return false;
 }
 
+bool SceneManagerMainMenu::waitsForKeys() {
+    return true;
+}
+
 void SceneManagerMainMenu::startGame() {
     buildRun(GameController::getInstance().beginRun());
 }

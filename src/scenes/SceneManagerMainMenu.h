@@ -20,6 +20,7 @@ public:
 
     // The main menu is never popped.
     bool isFinished() override;
+    bool waitsForKeys() override;
 
     // A new run: a new party of two with three pieces of equipment, a new
     // five-level dungeon with a new seed base, and its first level.

@@ -133,6 +133,10 @@ bool SceneManagerOptions::isFinished() {
     return closed;
 }
 
+bool SceneManagerOptions::waitsForKeys() {
+    return true;
+}
+
 void SceneManagerOptions::onUpdate() {
     // The settings may change elsewhere too (the sound key, fullscreen).
     showSettings();

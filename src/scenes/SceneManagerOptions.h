@@ -35,6 +35,7 @@ public:
     virtual ~SceneManagerOptions();
 
     bool isFinished() override;
+    bool waitsForKeys() override;
 
     // The line under the menu: what the keys do, or what just happened.
     std::string getHint() const;

@@ -60,6 +60,10 @@ bool SceneManagerQuestion::isFinished() {
     return closed;
 }
 
+bool SceneManagerQuestion::waitsForKeys() {
+    return true;
+}
+
 bool SceneManagerQuestion::isTransparent() {
     return true;
 }

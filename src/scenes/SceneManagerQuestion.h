@@ -18,6 +18,7 @@ public:
     virtual ~SceneManagerQuestion();
 
     bool isFinished() override;
+    bool waitsForKeys() override;
     bool isTransparent() override;
     bool pausesSceneBelow() override;
 

@@ -113,6 +113,10 @@ bool SceneManagerRecords::isFinished() {
     return closed;
 }
 
+bool SceneManagerRecords::waitsForKeys() {
+    return true;
+}
+
 const std::vector<std::vector<std::string>>& SceneManagerRecords::getRows() const {
     return rows;
 }

@@ -20,6 +20,7 @@ public:
     virtual ~SceneManagerRecords();
 
     bool isFinished() override;
+    bool waitsForKeys() override;
 
     // The cells of each shown run, best first, as drawn.
     const std::vector<std::vector<std::string>>& getRows() const;

@@ -35,4 +35,33 @@ TEST(FrameLoop, ErrorInsideTheLoopEndsTheGameWithItsMessageOnStandardOutput) {
     EXPECT_EQ(frames, 3);
 }
 
+// Nothing can change before a key comes, so the loop sleeps until one does
+// (or a while has passed) instead of waking sixty times a second: a second
+// of play takes far fewer frames. Under load frames only grow longer.
+TEST(FrameLoop, AMenuWaitingForAKeyIsNotWokenEveryFrame) {
+    GameWindow window(640, 480, "Cave Crawl", false);
+    ASSERT_TRUE(window.isWatched());
+    GameController& controller = GameController::getInstance();
+    controller.setRenderTarget(&window.getCanvas());
+    std::vector<std::string> log;
+    auto scene = std::make_unique<RecordingScene>(log, "menu");
+    scene->waiting = true;
+    scene->visibleChanges = false;
+    int frames = 0;
+    float played = 0.f;
+    scene->onUpdateAction = [&] {
+        ++frames;
+        played += controller.getFrameTime();
+        if (played >= 1.f) {
+            window.close();
+        }
+    };
+    controller.pushScene(std::move(scene));
+
+    Application application;
+    application.setPausesWithoutFocus(false);
+    application.runFrameLoop(window);
+    EXPECT_LT(frames, 30) << "a second at sixty frames a second takes sixty";
+}
+
 } // namespace

@@ -248,18 +248,25 @@ TEST_F(SoundLayerTest, MusicFadesOutBeforeTheNextBegins) {
 
     nextFrame(&cave);
     EXPECT_EQ(layer->getMusic(), SoundLayer::Music::Cave);
+    EXPECT_TRUE(layer->isFading()) << "fading in";
     for (int frames = 0; frames < 120; ++frames) {
         nextFrame(&cave);
     }
+    EXPECT_FALSE(layer->isFading()) << "settled";
     // Half a second after the level left, the caves' music still fades.
     for (int frames = 0; frames < 30; ++frames) {
         nextFrame(nullptr);
     }
     EXPECT_EQ(layer->getMusic(), SoundLayer::Music::Cave);
+    EXPECT_TRUE(layer->isFading()) << "fading out";
     for (int frames = 0; frames < 40; ++frames) {
         nextFrame(nullptr);
     }
     EXPECT_EQ(layer->getMusic(), SoundLayer::Music::None);
+    for (int frames = 0; frames < 70; ++frames) {
+        nextFrame(nullptr);
+    }
+    EXPECT_FALSE(layer->isFading()) << "the silence settled";
 }
 
 // A whole battle through the controller, heard as a game in a window hears

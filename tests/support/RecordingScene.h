@@ -3,6 +3,7 @@
 #include "scenes/SceneManager.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,10 +19,17 @@ public:
     bool isFinished() override { return finished; }
     bool isTransparent() override { return transparent; }
     bool pausesSceneBelow() override { return pauses; }
+    bool waitsForKeys() override { return waiting; }
+    bool hasVisibleChanges() override {
+        return visibleChanges ? *visibleChanges : SceneManager::hasVisibleChanges();
+    }
 
     bool finished = false;
     bool transparent = false;
     bool pauses = true;
+    bool waiting = false;
+    // The scene manager's own answer unless set.
+    std::optional<bool> visibleChanges;
     // Run during this scene's update, after it is logged.
     std::function<void()> onUpdateAction;
 
