@@ -27,7 +27,8 @@ public:
             fail("the save ends before its \"" + word + "\" line (the file is cut short)");
         }
         ++lineNumber;
-        if (!line.empty() && line.back() == '\r') {
+        // All of them: a field kept with one would not read back as itself.
+        while (!line.empty() && line.back() == '\r') {
             line.pop_back();
         }
         if (line.compare(0, word.size() + 1, word + " ") != 0 || line.size() == word.size() + 1) {
@@ -124,7 +125,9 @@ RunSave RunSaveFile::read(std::istream& in, const std::string& name) {
     save.engineState = header.field("engine");
     std::istringstream engineText(save.engineState);
     std::minstd_rand0 engine;
-    if (!(engineText >> engine)) {
+    // Nothing may follow the number, or the state written back would differ.
+    if (save.engineState.find_first_not_of("0123456789") != std::string::npos ||
+        !(engineText >> engine)) {
         header.fail("\"engine\" needs the state of the level-up engine, a whole number");
     }
     save.seedBase = static_cast<std::int32_t>(static_cast<std::uint32_t>(

@@ -97,12 +97,26 @@ INSTANTIATE_TEST_SUITE_P(
                       Damage{"NoRandom", "random 2864148073", "random", "run.save:3: "},
                       Damage{"RandomTooLarge", "2864148073", "4294967296", "run.save:3: "},
                       Damage{"BadEngine", "engine 1059386466", "engine x", "run.save:4: "},
+                      Damage{"EngineWithMore", "1059386466", "1059386466In", "run.save:4: "},
                       Damage{"BadLatch", "latched 000010", "latched 0a", "run.save:6: "},
                       Damage{"FrameCountWrong", "end 4", "end 5", "run.save:12: "},
                       Damage{"CutBeforeTheEnd", "end 4\n", "", "run.save:12: "},
                       Damage{"CutInTheHeader", "check random", "", "run.save:7: "},
                       Damage{"BadKey", "16802 Down", "16802 Sideways", "run.save:11: "}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Whatever a save's lines end with, what is read writes back to a text that
+// reads the same.
+TEST(RunSaveFile, LinesEndedWithCarriageReturnsWriteBackAsRead) {
+    std::string text = keptText;
+    const std::size_t checkEnd = text.find('\n', text.find("check "));
+    text.insert(checkEnd, "\r\r");
+    std::istringstream in(text);
+    const std::string written = RunSaveFile::toText(RunSaveFile::read(in, "run.save"));
+    EXPECT_EQ(written, keptText);
+    std::istringstream again(written);
+    EXPECT_EQ(RunSaveFile::toText(RunSaveFile::read(again, "run.save")), written);
+}
 
 TEST(RunSaveFile, ACutHeaderIsRefused) {
     std::istringstream text("cavecrawl-save 1\ngame 0.1.0\n");
