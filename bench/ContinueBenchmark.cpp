@@ -118,12 +118,22 @@ const RunSave& halfHourRun() {
     return save;
 }
 
+// The half-hour benchmarks need the main menu at the bottom of the stack;
+// other benchmarks' scenes there mean they were not run alone. False (and
+// the benchmark skipped with the reason) then.
+bool playsAlone(benchmark::State& state) {
+    if (mainMenuAtTheBottom() != nullptr) {
+        return true;
+    }
+    state.SkipWithError("other benchmarks' scenes are on the stack: run it alone "
+                        "(--benchmark_filter=HalfHour)");
+    return false;
+}
+
 // Continuing a run of half an hour's play: its frames played again without
 // drawing, in the frame where Continue is chosen. Goal: at most 1 s.
 void ContinueHalfHourRun(benchmark::State& state) {
-    if (mainMenuAtTheBottom() == nullptr) {
-        state.SkipWithError("other benchmarks' scenes are on the stack: run it alone "
-                            "(--benchmark_filter=HalfHour)");
+    if (!playsAlone(state)) {
         return;
     }
     const RunSave& save = halfHourRun();
@@ -152,9 +162,7 @@ BENCHMARK(ContinueHalfHourRun)->Unit(benchmark::kMillisecond)->Iterations(3);
 // from the controller and handing it to the keeper, which writes it on a
 // thread of its own. Goal: at most 5 ms.
 void KeepHalfHourRunInFrame(benchmark::State& state) {
-    if (mainMenuAtTheBottom() == nullptr) {
-        state.SkipWithError("other benchmarks' scenes are on the stack: run it alone "
-                            "(--benchmark_filter=HalfHour)");
+    if (!playsAlone(state)) {
         return;
     }
     const RunSave& save = halfHourRun();
