@@ -11,24 +11,13 @@
 #include "scenes/SceneManagerOptions.h"
 #include "scenes/SceneManagerQuestion.h"
 #include "scenes/SceneManagerRecords.h"
-#include "rules/CharacterClass.h"
-#include "rules/ItemFactory.h"
+#include "rules/NewRun.h"
 #include "rules/Party.h"
-#include "rules/PartyMember.h"
 
 #include <SFML/Graphics/Sprite.hpp>
 
 #include <memory>
 #include <utility>
-
-namespace {
-
-const int newPartySize = 2;
-const int partyTeam = 0;
-const int startingEquipment = 3;
-const int dungeonDepth = 5;
-
-} // namespace
 
 SceneManagerMainMenu::SceneManagerMainMenu(sf::RenderTarget* target, int width, int height)
     : SceneManager(target, width, height) {
@@ -87,19 +76,9 @@ void SceneManagerMainMenu::startGame() {
 }
 
 void SceneManagerMainMenu::buildRun(int seedBase) {
-    auto party = std::make_unique<Party>();
-    for (int i = 0; i < newPartySize; ++i) {
-        std::unique_ptr<PartyMember> member =
-            CharacterClass::getRandomCharacterClass()->createPartyMember();
-        member->setTeamId(partyTeam);
-        party->addMember(std::move(member));
-    }
     GameController& controller = GameController::getInstance();
-    controller.setParty(party.release());
-    for (int i = 0; i < startingEquipment; ++i) {
-        controller.getParty()->addItem(ItemFactory::getInstance()->createEquipment(0));
-    }
-    controller.setDungeonConfiguration(new DungeonConfiguration(dungeonDepth, seedBase));
+    controller.setParty(NewRun::createParty().release());
+    controller.setDungeonConfiguration(NewRun::createDungeon(seedBase).release());
     controller.getRunStory().begin(static_cast<std::uint32_t>(seedBase));
     controller.descendLevel();
 }

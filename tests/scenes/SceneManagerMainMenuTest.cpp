@@ -1,5 +1,9 @@
+#include "core/DungeonConfiguration.h"
+#include "core/Random.h"
 #include "core/TextureList.h"
+#include "rules/NewRun.h"
 #include "scenes/SceneManagerMainMenu.h"
+#include "support/PartyPrint.h"
 #include "support/ScriptedGame.h"
 
 #include <gtest/gtest.h>
@@ -213,6 +217,30 @@ TEST_F(MainMenuWithKeptRun, ANewRunAsksAndKeepsTheRunUnlessToldToAbandonIt) {
     tap(sf::Keyboard::Up);
     tap(sf::Keyboard::Space);
     EXPECT_EQ(scene->log, (std::vector<std::string>{"abandon", "start"}));
+}
+
+// Every new run of a seed starts with the party and the dungeon that NewRun
+// makes of it: the simulators count on it.
+TEST_F(MainMenu, ANewRunStartsAsNewRunMakesIt) {
+    auto* menu = pushScene<SceneManagerMainMenu>(&target, 640, 480);
+    std::vector<std::string> parties;
+    for (const std::uint32_t seed : {1u, 31u, 4000u}) {
+        controller().seedRun(seed);
+        menu->startGame();
+        ASSERT_NE(controller().getParty(), nullptr);
+        const std::string started = printParty(*controller().getParty());
+        const DungeonConfiguration* dungeon = controller().getDungeonConfiguration();
+        EXPECT_EQ(dungeon->getLevelCount(), 5);
+        EXPECT_EQ(dungeon->getSeedBase(), static_cast<int>(seed));
+        EXPECT_EQ(controller().getDungeonLevel(), 1);
+
+        Random::seed(seed);
+        EXPECT_EQ(printParty(*NewRun::createParty()), started) << seed;
+        parties.push_back(started);
+        controller().returnToMainMenu();
+    }
+    EXPECT_NE(parties[0], parties[1]);
+    EXPECT_NE(parties[1], parties[2]);
 }
 
 TEST_F(MainMenu, QuitLeavesAnOffScreenTargetAlone) {

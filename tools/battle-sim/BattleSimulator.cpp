@@ -5,10 +5,9 @@
 
 #include "enemies/Encounter.h"
 #include "enemies/EnemyFactory.h"
-#include "rules/CharacterClass.h"
 #include "rules/Entity.h"
 #include "rules/Equipment.h"
-#include "rules/ItemFactory.h"
+#include "rules/NewRun.h"
 #include "rules/Party.h"
 #include "rules/PartyMember.h"
 
@@ -16,10 +15,7 @@
 
 namespace {
 
-// As a new game makes it (the main menu's new game) and a wanderer brings them.
-const int partySize = 2;
-const int partyTeam = 0;
-const int startingPieces = 3;
+// As a wanderer brings them.
 const int enemyTeam = 1;
 const int enemiesPerBattle = 2;
 const int batType = 0;
@@ -59,23 +55,14 @@ BattleSimulator::BattleSimulator(const Setup& setup) : setup(setup) {}
 
 BattleSimulator::~BattleSimulator() = default;
 
-// The members are drawn as a new game draws them; the pieces are made
-// whether they are worn or not, so that both settings see the same draws.
+// The party is a new run's; its pieces are made whether they are worn or
+// not, so that both settings see the same draws.
 std::unique_ptr<Party> BattleSimulator::makeParty() const {
     if (setup.isCareful()) {
         const int explored = setup.guardian ? Encounter::guardianLevel : setup.dungeonLevel - 1;
         return CarefulRun::partyAfterExploring(explored);
     }
-    auto party = std::make_unique<Party>();
-    for (int i = 0; i < partySize; ++i) {
-        std::unique_ptr<PartyMember> member =
-            CharacterClass::getRandomCharacterClass()->createPartyMember();
-        member->setTeamId(partyTeam);
-        party->addMember(std::move(member));
-    }
-    for (int i = 0; i < startingPieces; ++i) {
-        party->addItem(ItemFactory::getInstance()->createEquipment(0));
-    }
+    std::unique_ptr<Party> party = NewRun::createParty();
     const std::vector<PartyMember*> members = party->getMembers();
     for (std::size_t i = 0; i < members.size(); ++i) {
         if (setup.equipment) {
@@ -152,7 +139,7 @@ void BattleSimulator::onBattleEvent(const BattleEvent& event) {
     if (std::holds_alternative<BattleEvents::TurnBegins>(event)) {
         ++totals.turns;
     } else if (const auto* hit = std::get_if<BattleEvents::Hit>(&event)) {
-        (hit->target->getTeamId() == partyTeam ? totals.damageTaken : totals.damageDealt) +=
+        (hit->target->getTeamId() == NewRun::partyTeam ? totals.damageTaken : totals.damageDealt) +=
             hit->amount;
     }
 }

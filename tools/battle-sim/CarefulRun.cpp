@@ -2,9 +2,9 @@
 
 #include "core/Random.h"
 #include "enemies/Encounter.h"
-#include "rules/CharacterClass.h"
 #include "rules/Equipment.h"
 #include "rules/ItemFactory.h"
+#include "rules/NewRun.h"
 #include "rules/Party.h"
 #include "rules/PartyMember.h"
 
@@ -13,10 +13,7 @@
 
 namespace {
 
-// As a new game makes it.
-const int partySize = 2;
-const int partyTeam = 0;
-const int startingPieces = 3;
+// The slot a chest's piece is made for.
 const int chestSlot = 0;
 
 int bonusSum(const Equipment& piece) {
@@ -57,16 +54,7 @@ void exploreLevel(Party& party, int dungeonLevel) {
 } // namespace
 
 std::unique_ptr<Party> CarefulRun::partyAfterExploring(int levels) {
-    auto party = std::make_unique<Party>();
-    for (int i = 0; i < partySize; ++i) {
-        std::unique_ptr<PartyMember> member =
-            CharacterClass::getRandomCharacterClass()->createPartyMember();
-        member->setTeamId(partyTeam);
-        party->addMember(std::move(member));
-    }
-    for (int i = 0; i < startingPieces; ++i) {
-        party->addItem(ItemFactory::getInstance()->createEquipment(chestSlot));
-    }
+    std::unique_ptr<Party> party = NewRun::createParty();
     wearBest(*party);
     for (int level = 1; level <= levels; ++level) {
         exploreLevel(*party, level);

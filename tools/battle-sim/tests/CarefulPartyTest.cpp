@@ -5,6 +5,7 @@
 #include "CarefulRun.h"
 
 #include "core/GameController.h"
+#include "core/Random.h"
 #include "rules/Attack.h"
 #include "rules/Battle.h"
 #include "rules/BattleModel.h"
@@ -12,7 +13,9 @@
 #include "rules/Entity.h"
 #include "rules/Equipment.h"
 #include "rules/Party.h"
+#include "rules/NewRun.h"
 #include "rules/PartyMember.h"
+#include "support/PartyPrint.h"
 #include "support/TestSkills.h"
 
 #include <gtest/gtest.h>
@@ -97,6 +100,23 @@ TEST(CarefulRun, ExploringMoreLevelsFindsMorePiecesAndGainsLevels) {
             EXPECT_GT(levels, previousLevels) << explored;
         }
         previousLevels = levels;
+    }
+}
+
+// Before it explores, the careful party is a new run's party wearing its
+// best pieces, drawn with the same draws: the balance figures are the game's.
+TEST(CarefulRun, StartsFromTheNewRunsParty) {
+    for (const std::uint32_t seed : {3u, 77u}) {
+        GameController::getInstance().seedRun(seed);
+        const std::unique_ptr<Party> careful = CarefulRun::partyAfterExploring(0);
+        const std::uint32_t drawnTo = Random::getState();
+
+        GameController::getInstance().seedRun(seed);
+        const std::unique_ptr<Party> fresh = NewRun::createParty();
+        EXPECT_EQ(Random::getState(), drawnTo) << seed;
+        CarefulRun::wearBest(*fresh);
+        CarefulRun::rest(*fresh);
+        EXPECT_EQ(printParty(*fresh), printParty(*careful)) << seed;
     }
 }
 
