@@ -1,21 +1,18 @@
 #include "core/GameController.h"
 
 #include "core/DungeonConfiguration.h"
+#include "core/FrameObserver.h"
 #include "core/Game.h"
 #include "core/GameSignalListener.h"
 #include "core/InvalidFunctionException.h"
-#include "core/GenericException.h"
 #include "core/Random.h"
-#include "core/RecordingFrameClock.h"
-#include "core/ReplayFrameClock.h"
+#include "core/RunTape.h"
 #include "core/Scene.h"
-#include "core/SnapshotKeySource.h"
 
 #include <SFML/Graphics/RenderWindow.hpp>
 
 #include <algorithm>
 #include <ctime>
-#include <sstream>
 #include <utility>
 
 namespace {
@@ -36,7 +33,10 @@ GameController::GameController()
       // seed() maps a state of 0 (mod 2147483647) to 1, as the generator needs.
       randomEngine(static_cast<std::uint32_t>(std::time(nullptr))), gamesSeeded(0),
       settingsStore(&ownSettings), capturingKeys(false), redrawAlways(false), redrawRequested(true),
-      heartbeat(true), drewFrame(false), sinceDrawn(0.f) {}
+      heartbeat(true), drewFrame(false), sinceDrawn(0.f),
+      ownTape(std::make_unique<RunTape>(*this)) {
+    addFrameObserver(ownTape.get());
+}
 
 GameController::~GameController() = default;
 
@@ -197,28 +197,30 @@ void GameController::pushScene(std::unique_ptr<Scene> scene) {
 }
 
 void GameController::tick() {
-    runContinued = false;
     step();
-    if (continueWanted) {
-        resumeKeptRun();
+    // A copy: an observer may stop observing as it hears.
+    for (FrameObserver* observer : std::vector<FrameObserver*>(frameObservers)) {
+        observer->frameEnded();
     }
 }
 
 void GameController::step() {
     frameTime = clock->restart();
-    tapeFrame();
+    for (FrameObserver* observer : std::vector<FrameObserver*>(frameObservers)) {
+        observer->frameBegun(frameTime);
+    }
     runStory.addPlayTime(getFrameTime());
     keyLatch.release();
     const std::uint64_t changesBefore = scenes.getChangeCount();
     scenes.update();
     sinceDrawn += getFrameTime();
-    drewFrame = !replayingRun &&
-                (redrawAlways || redrawRequested || (heartbeat && sinceDrawn >= redrawHeartbeat) ||
-                 scenes.hasVisibleChanges());
+    drewFrame =
+        presenting && (redrawAlways || redrawRequested ||
+                       (heartbeat && sinceDrawn >= redrawHeartbeat) || scenes.hasVisibleChanges());
     if (drewFrame) {
         drawFrame();
     }
-    if (frameDrawn && !replayingRun) {
+    if (frameDrawn && presenting) {
         frameDrawn();
     }
     // The battle asks for the game over only as it is asked whether it
@@ -226,7 +228,9 @@ void GameController::step() {
     if (const std::optional<GameSignal> shown = scenes.endFrame()) {
         announce(*shown);
     }
-    serveRunRequests();
+    for (FrameObserver* observer : std::vector<FrameObserver*>(frameObservers)) {
+        observer->frameEnding();
+    }
     if (scenes.getChangeCount() != changesBefore) {
         // A screen that just opened, or came back, acts on no key held from
         // before it: each must be let go and pressed anew.
@@ -234,165 +238,63 @@ void GameController::step() {
     }
 }
 
-void GameController::tapeFrame() {
-    if (!tape) {
-        return;
-    }
-    if (tape->frames.getFrameCount() == 0) {
-        tape->latched = keyLatch.getLatched();
-    }
-    KeySet held;
-    for (const sf::Keyboard::Key key : RecordingFrameClock::keysTheGameReads()) {
-        held.set(static_cast<std::size_t>(key), keyLatch.isKeyPressed(key));
-    }
-    tape->frames.addFrames(frameTime, held);
-}
-
-void GameController::serveRunRequests() {
-    const bool keep = (keepWanted || suspendWanted) && !replayingRun;
-    const bool leave = suspendWanted && !replayingRun;
-    keepWanted = false;
-    suspendWanted = false;
-    if (keep && runKept) {
-        if (std::optional<RunSave> kept = keepRun()) {
-            runKept(std::move(*kept));
-        }
-    }
-    if (leave) {
-        scenes.returnToMainMenu();
-    }
-    if (scenes.getDungeonLevel() == 0) {
-        tape.reset();
-    }
-}
-
 int GameController::beginRun() {
-    const int seedBase = nextSeedBase();
-    tape = std::make_unique<RunSave>();
-    tape->randomState = Random::getState();
-    std::ostringstream engine;
-    engine << randomEngine;
-    tape->engineState = engine.str();
-    tape->seedBase = seedBase;
-    tape->frames = Replay(static_cast<std::uint32_t>(seedBase));
-    return seedBase;
+    return ownTape->begin();
 }
 
 std::optional<RunSave> GameController::keepRun() {
-    if (!tape || replayingRun) {
-        return std::nullopt;
-    }
-    RunSave kept = *tape;
-    kept.check = describeRunState();
-    return kept;
-}
-
-void GameController::requestRunKept() {
-    keepWanted = tape != nullptr;
+    return ownTape->keep();
 }
 
 bool GameController::suspendRun() {
-    if (replayingRun) {
-        return true;
-    }
-    if (!tape || !runKept) {
-        return false;
-    }
-    suspendWanted = true;
-    return true;
+    return ownTape->leave();
 }
 
 void GameController::setRunKeptHandler(std::function<void(RunSave)> handler) {
-    runKept = std::move(handler);
+    ownTape->setKeptHandler(std::move(handler));
 }
 
 void GameController::continueRun(RunSave save, std::function<void(int seedBase)> build) {
-    continueWanted = std::move(save);
-    continueBuild = std::move(build);
+    ownTape->continueRun(std::move(save), std::move(build));
 }
 
 void GameController::setContinueFailedHandler(std::function<void(const std::string&)> handler) {
-    continueFailed = std::move(handler);
+    ownTape->setRefusedHandler(std::move(handler));
 }
 
 bool GameController::wasRunContinued() const {
-    return runContinued;
+    return ownTape->wasContinued();
 }
 
 std::string GameController::describeRunState() {
-    std::ostringstream text;
-    text << "random " << Random::getState() << " level " << getDungeonLevel() << " scenes "
-         << scenes.getSize() << " battles " << runStory.getBattlesWon() << " played "
-         << runStory.getSecondsPlayed();
-    if (game) {
-        text << ", " << game->describeState();
-    }
-    text << ", " << scenes.describeState();
-    return text.str();
+    return ownTape->describe();
 }
 
-void GameController::resumeKeptRun() {
-    RunSave start = std::move(*continueWanted);
-    const std::function<void(int)> build = std::move(continueBuild);
-    continueWanted.reset();
-    continueBuild = nullptr;
-    runContinued = true;
-    requestRedraw();
-    const Replay frames = std::move(start.frames);
-    const std::string check = start.check;
-    const std::vector<bool> liveLatched = keyLatch.getLatched();
-    Random::setState(start.randomState);
-    std::istringstream(start.engineState) >> randomEngine;
-    start.frames = Replay(frames.getSeed());
-    tape = std::make_unique<RunSave>(std::move(start));
-    try {
-        replayingRun = true;
-        build(tape->seedBase);
-        replayingRun = false;
-        keyLatch.setLatched(tape->latched);
-        playKeptFrames(frames);
-    } catch (const GenericException& error) {
-        replayingRun = false;
-        failContinue(std::string("playing it again failed: ") + error.what());
-        return;
-    }
-    keyLatch.addLatched(liveLatched);
-    const std::string state = describeRunState();
-    if (!tape || state != check) {
-        failContinue("it does not come back as it was kept (\"" + state + "\")");
+bool GameController::hasGame() const {
+    return game != nullptr;
+}
+
+std::string GameController::describeScenes() const {
+    return scenes.describeState();
+}
+
+void GameController::addFrameObserver(FrameObserver* observer) {
+    if (std::find(frameObservers.begin(), frameObservers.end(), observer) == frameObservers.end()) {
+        frameObservers.push_back(observer);
     }
 }
 
-void GameController::playKeptFrames(const Replay& frames) {
-    SnapshotKeySource keptKeys;
-    ReplayFrameClock keptClock(frames, keptKeys);
-    FrameClock* const liveClock = clock;
-    KeySource* const liveKeys = keyLatch.getKeySource();
-    clock = &keptClock;
-    keyLatch.setKeySource(&keptKeys);
-    replayingRun = true;
-    // Whatever happens, the live keys and clock come back.
-    struct Restore {
-        GameController& controller;
-        FrameClock* clock;
-        KeySource* keys;
-        ~Restore() {
-            controller.clock = clock;
-            controller.keyLatch.setKeySource(keys);
-            controller.replayingRun = false;
-        }
-    } restore{*this, liveClock, liveKeys};
-    while (keptClock.hasFramesLeft() && tape) {
-        step();
-    }
+void GameController::removeFrameObserver(FrameObserver* observer) {
+    frameObservers.erase(std::remove(frameObservers.begin(), frameObservers.end(), observer),
+                         frameObservers.end());
 }
 
-void GameController::failContinue(const std::string& problem) {
-    scenes.returnToMainMenu();
-    tape.reset();
-    if (continueFailed) {
-        continueFailed(problem);
-    }
+void GameController::setPresenting(bool shown) {
+    presenting = shown;
+}
+
+bool GameController::isPresenting() const {
+    return presenting;
 }
 
 bool GameController::wasFrameDrawn() const {
@@ -434,8 +336,7 @@ void GameController::removeSignalListener(GameSignalListener* listener) {
 }
 
 void GameController::announce(GameSignal signal) {
-    // A run played again has been heard once already.
-    if (replayingRun) {
+    if (!presenting) {
         return;
     }
     // A copy: a listener may stop listening while it hears.
@@ -470,13 +371,11 @@ void GameController::showGameOver() {
 
 void GameController::ascendLevel() {
     scenes.ascend();
-    requestRunKept();
 }
 
 void GameController::descendLevel() {
     scenes.descend(dungeonConfiguration.get());
     runStory.reachLevel(getDungeonLevel());
-    requestRunKept();
 }
 
 void GameController::leaveCaves() {

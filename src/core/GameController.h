@@ -25,9 +25,11 @@
 
 class DungeonConfiguration;
 class Entity;
+class FrameObserver;
 class Game;
 class GameSignalListener;
 class Party;
+class RunTape;
 class Scene;
 class SceneFactory;
 
@@ -116,46 +118,38 @@ public:
     // An empty function removes it.
     void setRunEndedHandler(std::function<void(const RunRecord&)> handler);
 
-    // Keeping a run to continue it later. A new run begins here: this takes
-    // the seed base of its dungeon and notes where the random sequences
-    // stand before the run draws from them. From the next frame on, every
-    // frame's time and keys are kept with it, until the run ends or the game
-    // is back at the main menu.
+    // The run keeping of the controller's own tape (see RunTape), for
+    // those that do not install a tape of their own.
     int beginRun();
-    // The run as it stands between frames, ready to keep; nothing while no
-    // run is on, or while a kept run is played again.
     std::optional<RunSave> keepRun();
-    // At the end of this frame the run goes to the run-kept handler (the
-    // stairs ask for it, so that a crash loses at most the level).
-    void requestRunKept();
-    // The player leaves the run to come back to it later: at the end of this
-    // frame the run goes to the run-kept handler and the game back to the
-    // main menu. False, and nothing happens, when no handler keeps runs or
-    // no run is on. True, and nothing happens, while a kept run is played
-    // again: leaving is not part of the run.
     bool suspendRun();
-    // An empty function keeps no runs.
     void setRunKeptHandler(std::function<void(RunSave)> handler);
-    // Continues a kept run at the end of this frame: restores the random
-    // sequences, has build make the run's party and first level from the
-    // seed base as a new run does, then plays every kept frame again, without
-    // drawing or signals. The run then goes on with the live keys and clock.
-    // When it does not come back as it was kept, the game goes back to the
-    // main menu and the continue-failed handler hears why.
     void continueRun(RunSave save, std::function<void(int seedBase)> build);
     void setContinueFailedHandler(std::function<void(const std::string&)> handler);
-    // Whether the last tick continued a run: the time its frames took to play
-    // again belongs to no frame.
     bool wasRunContinued() const;
-    // The run as it stands, in a line (random sequence, level, scenes, story
-    // and the game's own state): a continued run must come back to it.
     std::string describeRunState();
+
+    // Whether a game is installed.
+    bool hasGame() const;
+    // What every scene on the stack and every kept level holds of the run,
+    // from the bottom up (see Scene::describeState).
+    std::string describeScenes() const;
+
+    // Observers follow every frame, in the order they were added; they are
+    // not owned, and one added twice follows each frame once.
+    void addFrameObserver(FrameObserver* observer);
+    void removeFrameObserver(FrameObserver* observer);
+    // While not presenting (it is, unless told otherwise), frames are played
+    // unseen and unheard: nothing is drawn, the frame-drawn callback is not
+    // called and no signal is announced.
+    void setPresenting(bool presenting);
+    bool isPresenting() const;
 
     // Makes the scene the active one.
     void pushScene(std::unique_ptr<Scene> scene);
     // One frame: frame time, latch release, update, draw, pop, unwinding
-    // requests. The draw is left out while the picture would not change,
-    // except for a heartbeat (see setRedrawAlways).
+    // requests; the frame observers follow it. The draw is left out while the picture would not
+    // change, except for a heartbeat (see setRedrawAlways).
     void tick();
     // Whether the last tick drew a frame; only then is there one to show.
     bool wasFrameDrawn() const;
@@ -206,16 +200,8 @@ public:
 private:
     GameController();
 
-    // A tick without continuing a run.
+    // A tick before the observers hear that it ended.
     void step();
-    // Puts the frame's time and keys on the run's tape.
-    void tapeFrame();
-    // Serves the requests to keep or leave the run, and lets the tape go
-    // once the run is over.
-    void serveRunRequests();
-    void resumeKeptRun();
-    void playKeptFrames(const Replay& frames);
-    void failContinue(const std::string& problem);
 
     sf::RenderTarget* renderTarget;
     int width;
@@ -243,17 +229,9 @@ private:
     bool drewFrame;
     // Frame time summed since the last drawn frame.
     float sinceDrawn;
-    // The run being played, from its start, while one is.
-    std::unique_ptr<RunSave> tape;
-    std::function<void(RunSave)> runKept;
-    std::function<void(const std::string&)> continueFailed;
-    std::optional<RunSave> continueWanted;
-    std::function<void(int)> continueBuild;
-    bool keepWanted = false;
-    bool suspendWanted = false;
-    // While a kept run's frames are played again.
-    bool replayingRun = false;
-    bool runContinued = false;
+    std::vector<FrameObserver*> frameObservers;
+    bool presenting = true;
+    std::unique_ptr<RunTape> ownTape;
     // Last: its scenes go before everything they may refer to.
     SceneStack scenes;
 };
