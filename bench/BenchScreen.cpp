@@ -48,6 +48,10 @@ void BenchScreen::startParty() {
     GameController::getInstance().setParty(party.release());
 }
 
+GameContext& BenchScreen::getContext() {
+    return context;
+}
+
 void BenchScreen::tap(sf::Keyboard::Key key) {
     keys.press(key);
     frame();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/FixedFrameClock.h"
+#include "core/GameContext.h"
 #include "core/GameController.h"
 #include "core/ScriptedKeySource.h"
 
@@ -26,6 +27,8 @@ public:
     template <typename T> T* getActive() const {
         return dynamic_cast<T*>(GameController::getInstance().getActiveScene());
     }
+    // The context the screen's scenes get.
+    GameContext& getContext();
 
 private:
     BenchScreen();
@@ -34,4 +37,5 @@ private:
     ScriptedKeySource keys;
     FixedFrameClock clock;
     sf::RenderTexture renderTexture;
+    GameContext context{GameController::getInstance()};
 };

@@ -97,14 +97,15 @@ const RunSave& halfHourRun() {
         controller.setRenderTarget(&undrawn);
         controller.setRedrawAlways(false);
         controller.seedRun(30);
-        SceneManagerMainMenu::buildRun(controller.beginRun());
+        RunTape& tape = BenchScreen::get().getContext().getTape();
+        SceneManagerMainMenu::buildRun(tape.begin());
         for (int frame = 0; frame < halfHourOfFrames; ++frame) {
             pressFor(frame,
                      dynamic_cast<SceneManagerBattle*>(controller.getActiveScene()) != nullptr,
                      keys);
             controller.tick();
         }
-        std::optional<RunSave> kept = controller.keepRun();
+        std::optional<RunSave> kept = tape.keep();
         controller.returnToMainMenu();
         controller.setKeySource(benchKeys);
         controller.setFrameClock(benchClock);
@@ -138,16 +139,17 @@ void ContinueHalfHourRun(benchmark::State& state) {
     }
     const RunSave& save = halfHourRun();
     GameController& controller = GameController::getInstance();
+    RunTape& tape = BenchScreen::get().getContext().getTape();
     std::string failure;
-    controller.setContinueFailedHandler([&failure](const std::string& why) { failure = why; });
+    tape.setRefusedHandler([&failure](const std::string& why) { failure = why; });
     for (auto _ : state) {
-        controller.continueRun(save, &SceneManagerMainMenu::buildRun);
+        tape.continueRun(save, &SceneManagerMainMenu::buildRun);
         controller.tick();
         state.PauseTiming();
         controller.returnToMainMenu();
         state.ResumeTiming();
     }
-    controller.setContinueFailedHandler(nullptr);
+    tape.setRefusedHandler(nullptr);
     if (!failure.empty()) {
         state.SkipWithError(("the kept run did not come back: " + failure).c_str());
     }
@@ -159,7 +161,7 @@ void ContinueHalfHourRun(benchmark::State& state) {
 BENCHMARK(ContinueHalfHourRun)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // What keeping a half-hour run costs the frame it happens in: taking the run
-// from the controller and handing it to the keeper, which writes it on a
+// from the tape and handing it to the keeper, which writes it on a
 // thread of its own. Goal: at most 5 ms.
 void KeepHalfHourRunInFrame(benchmark::State& state) {
     if (!playsAlone(state)) {
@@ -170,10 +172,11 @@ void KeepHalfHourRunInFrame(benchmark::State& state) {
     const std::filesystem::path folder =
         std::filesystem::temp_directory_path() / ("cavecrawl-bench-" + std::to_string(::getpid()));
     RunSaveKeeper keeper(folder / "run.save", RunSaveKeeper::thisVersion(), std::cerr);
-    controller.continueRun(save, &SceneManagerMainMenu::buildRun);
+    RunTape& tape = BenchScreen::get().getContext().getTape();
+    tape.continueRun(save, &SceneManagerMainMenu::buildRun);
     controller.tick();
     for (auto _ : state) {
-        std::optional<RunSave> kept = controller.keepRun();
+        std::optional<RunSave> kept = tape.keep();
         keeper.keep(std::move(*kept));
         state.PauseTiming();
         keeper.waitForWrite();

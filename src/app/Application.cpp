@@ -4,6 +4,7 @@
 #include "app/DataFolder.h"
 #include "app/DisplayCheck.h"
 #include "app/RunSummary.h"
+#include "core/GameContext.h"
 #include "core/GameController.h"
 #include "core/GenericException.h"
 #include "core/InvalidArgumentException.h"
@@ -132,6 +133,7 @@ int Application::run() {
         Localization::getInstance();
         controller->seedRun(seed);
         controller->setRedrawAlways(options.redrawAlways);
+        context = std::make_unique<GameContext>(*controller);
         loadSettings(*controller);
         openScreen(*controller);
         // Once the game can start, so that a failed start leaves no stub behind.
@@ -162,17 +164,17 @@ int Application::run() {
     input.setRawKeysWanted([controller] { return controller->isCapturingKeys(); });
     input.install(*controller);
     records->install(*controller);
-    saves->install(*controller);
+    saves->install(*controller, context->getTape());
     startScreenshots(*controller);
     handleStopRequests();
     const int status = window ? runFrameLoop(*window) : runOffscreen(*texture);
     controller->setFrameDrawnCallback(nullptr);
     controller->setQuitHandler(nullptr);
     // Closing the window in the middle of a run keeps it, as Quit does.
-    if (std::optional<RunSave> kept = controller->keepRun()) {
+    if (std::optional<RunSave> kept = context->getTape().keep()) {
         saves->keep(std::move(*kept));
     }
-    saves->uninstall(*controller);
+    saves->uninstall(*controller, context->getTape());
     saves->waitForWrite();
     records->uninstall(*controller);
     controller->setSettingsStore(nullptr);
@@ -200,7 +202,7 @@ int Application::runFrameLoop(GameWindow& screen) {
             }
             input.readPads();
             controller.tick();
-            if (controller.wasRunContinued()) {
+            if (context && context->getTape().wasContinued()) {
                 // Playing the kept run again took time that is no frame's.
                 input.restartClock();
             }

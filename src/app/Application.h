@@ -15,6 +15,7 @@
 #include <memory>
 
 class CaveCrawlGame;
+class GameContext;
 class GameController;
 
 namespace sf {
@@ -112,6 +113,9 @@ private:
     std::unique_ptr<SoundLayer> sound;
     // The game the controller runs (and owns).
     CaveCrawlGame* game = nullptr;
+    // What the scenes reach beyond the stack, installed into the controller
+    // once it is there.
+    std::unique_ptr<GameContext> context;
     // One of the two, once the game started.
     std::unique_ptr<GameWindow> window;
     std::unique_ptr<sf::RenderTexture> texture;

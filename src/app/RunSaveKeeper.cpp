@@ -4,6 +4,7 @@
 #include "core/GenericException.h"
 #include "core/PlayerFolders.h"
 #include "core/RunSaveFile.h"
+#include "core/RunTape.h"
 #include "core/SafeFile.h"
 
 #include <fstream>
@@ -113,18 +114,18 @@ void RunSaveKeeper::onGameSignal(GameSignal signal) {
     }
 }
 
-void RunSaveKeeper::install(GameController& controller) {
+void RunSaveKeeper::install(GameController& controller, RunTape& tape) {
     if (path.empty()) {
         return;
     }
-    controller.setRunKeptHandler([this](RunSave save) { keep(std::move(save)); });
-    controller.setContinueFailedHandler([this](const std::string& problem) { refuse(problem); });
+    tape.setKeptHandler([this](RunSave save) { keep(std::move(save)); });
+    tape.setRefusedHandler([this](const std::string& problem) { refuse(problem); });
     controller.addSignalListener(this);
 }
 
-void RunSaveKeeper::uninstall(GameController& controller) {
-    controller.setRunKeptHandler(nullptr);
-    controller.setContinueFailedHandler(nullptr);
+void RunSaveKeeper::uninstall(GameController& controller, RunTape& tape) {
+    tape.setKeptHandler(nullptr);
+    tape.setRefusedHandler(nullptr);
     controller.removeSignalListener(this);
 }
 

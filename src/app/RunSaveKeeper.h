@@ -10,6 +10,7 @@
 #include <thread>
 
 class GameController;
+class RunTape;
 
 // The run kept to be continued, in one file: written whenever the controller
 // hands the run over (on the game menu's Quit, on the stairs, when the window
@@ -55,10 +56,10 @@ public:
     // A run whose end is shown is over: its save goes.
     void onGameSignal(GameSignal signal) override;
 
-    // Makes the controller hand its runs over and tell a failed continue,
-    // and this keeper hear the ends of runs. Uninstall before the keeper goes.
-    void install(GameController& controller);
-    void uninstall(GameController& controller);
+    // Makes the tape hand its runs over and tell a refused continue, and
+    // this keeper hear the ends of runs. Uninstall before the keeper goes.
+    void install(GameController& controller, RunTape& tape);
+    void uninstall(GameController& controller, RunTape& tape);
 
 private:
     std::optional<RunSave> readFile();

@@ -6,7 +6,6 @@
 #include "core/GameSignalListener.h"
 #include "core/InvalidFunctionException.h"
 #include "core/Random.h"
-#include "core/RunTape.h"
 #include "core/Scene.h"
 
 #include <SFML/Graphics/RenderWindow.hpp>
@@ -33,10 +32,7 @@ GameController::GameController()
       // seed() maps a state of 0 (mod 2147483647) to 1, as the generator needs.
       randomEngine(static_cast<std::uint32_t>(std::time(nullptr))), gamesSeeded(0),
       settingsStore(&ownSettings), capturingKeys(false), redrawAlways(false), redrawRequested(true),
-      heartbeat(true), drewFrame(false), sinceDrawn(0.f),
-      ownTape(std::make_unique<RunTape>(*this)) {
-    addFrameObserver(ownTape.get());
-}
+      heartbeat(true), drewFrame(false), sinceDrawn(0.f) {}
 
 GameController::~GameController() = default;
 
@@ -238,36 +234,9 @@ void GameController::step() {
     }
 }
 
-int GameController::beginRun() {
-    return ownTape->begin();
-}
-
-std::optional<RunSave> GameController::keepRun() {
-    return ownTape->keep();
-}
-
-bool GameController::suspendRun() {
-    return ownTape->leave();
-}
-
-void GameController::setRunKeptHandler(std::function<void(RunSave)> handler) {
-    ownTape->setKeptHandler(std::move(handler));
-}
-
-void GameController::continueRun(RunSave save, std::function<void(int seedBase)> build) {
-    ownTape->continueRun(std::move(save), std::move(build));
-}
-
-void GameController::setContinueFailedHandler(std::function<void(const std::string&)> handler) {
-    ownTape->setRefusedHandler(std::move(handler));
-}
-
-bool GameController::wasRunContinued() const {
-    return ownTape->wasContinued();
-}
-
-std::string GameController::describeRunState() {
-    return ownTape->describe();
+void GameController::setContext(const Context* installed) {
+    context = installed;
+    scenes.setContext(installed);
 }
 
 bool GameController::hasGame() const {

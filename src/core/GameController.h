@@ -7,7 +7,6 @@
 #include "core/KeySource.h"
 #include "core/MemorySettingsStore.h"
 #include "core/RunRecord.h"
-#include "core/RunSave.h"
 #include "core/RunStory.h"
 #include "core/SceneStack.h"
 #include "core/SfmlFrameClock.h"
@@ -23,13 +22,13 @@
 #include <string>
 #include <vector>
 
+struct Context;
 class DungeonConfiguration;
 class Entity;
 class FrameObserver;
 class Game;
 class GameSignalListener;
 class Party;
-class RunTape;
 class Scene;
 class SceneFactory;
 
@@ -118,16 +117,10 @@ public:
     // An empty function removes it.
     void setRunEndedHandler(std::function<void(const RunRecord&)> handler);
 
-    // The run keeping of the controller's own tape (see RunTape), for
-    // those that do not install a tape of their own.
-    int beginRun();
-    std::optional<RunSave> keepRun();
-    bool suspendRun();
-    void setRunKeptHandler(std::function<void(RunSave)> handler);
-    void continueRun(RunSave save, std::function<void(int seedBase)> build);
-    void setContinueFailedHandler(std::function<void(const std::string&)> handler);
-    bool wasRunContinued() const;
-    std::string describeRunState();
+    // What the scenes reach beyond the stack: each scene pushed from now on
+    // gets it, and the scenes on the stack get it at once. Not owned; null
+    // for none.
+    void setContext(const Context* context);
 
     // Whether a game is installed.
     bool hasGame() const;
@@ -231,7 +224,7 @@ private:
     float sinceDrawn;
     std::vector<FrameObserver*> frameObservers;
     bool presenting = true;
-    std::unique_ptr<RunTape> ownTape;
+    const Context* context = nullptr;
     // Last: its scenes go before everything they may refer to.
     SceneStack scenes;
 };

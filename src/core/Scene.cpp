@@ -15,3 +15,5 @@ std::string Scene::describeState() {
 bool Scene::waitsForKeys() {
     return false;
 }
+
+void Scene::setContext(const Context* /*context*/) {}

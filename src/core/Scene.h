@@ -2,6 +2,8 @@
 
 #include <string>
 
+struct Context;
+
 // A screen as the scene stack sees it: updated while it is active, drawn while
 // it is visible, popped once it reports itself finished. SceneManager is the
 // base of every real screen.
@@ -31,4 +33,8 @@ public:
     // as on a menu: the game may then sleep until the player acts instead of
     // waking every frame. False unless the scene says so.
     virtual bool waitsForKeys();
+    // What the scene reaches beyond the stack, handed over as the scene is
+    // pushed, and again whenever another is installed or the one installed
+    // goes (null). Nothing by default.
+    virtual void setContext(const Context* context);
 };

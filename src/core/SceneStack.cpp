@@ -23,8 +23,20 @@ void SceneStack::setFactory(SceneFactory* newFactory) {
     factory = newFactory;
 }
 
+void SceneStack::setContext(const Context* installed) {
+    context = installed;
+    for (const auto* kept : {&scenes, &levelsBelow}) {
+        for (const std::unique_ptr<Scene>& scene : *kept) {
+            scene->setContext(context);
+        }
+    }
+}
+
 void SceneStack::push(std::unique_ptr<Scene> scene) {
     if (scene) {
+        if (context != nullptr) {
+            scene->setContext(context);
+        }
         scenes.push_back(std::move(scene));
         noteChange();
     }

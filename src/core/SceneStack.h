@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+struct Context;
 class DungeonConfiguration;
 class Scene;
 class SceneFactory;
@@ -37,6 +38,10 @@ public:
 
     // Makes the game-over scene. Not owned.
     void setFactory(SceneFactory* factory);
+    // Handed to every scene pushed from now on, and at once to those on the
+    // stack and the kept levels (null too, so that none keeps one that went).
+    // Not owned.
+    void setContext(const Context* context);
 
     void push(std::unique_ptr<Scene> scene);
     // Null only while the stack is empty.
@@ -100,4 +105,5 @@ private:
     bool stackChanged;
     std::uint64_t changeCount = 0;
     SceneFactory* factory;
+    const Context* context = nullptr;
 };

@@ -2,6 +2,7 @@
 
 #include "core/Configuration.h"
 #include "core/GameController.h"
+#include "core/InvalidFunctionException.h"
 #include "scenes/EntityBarsNode.h"
 
 #include <SFML/Graphics/View.hpp>
@@ -87,6 +88,21 @@ bool SceneManager::isFinished() {
 
 void SceneManager::addSubMenu(std::unique_ptr<MenuNode> subMenu) {
     menu->addChild(std::move(subMenu));
+}
+
+void SceneManager::setContext(const Context* handed) {
+    context = handed;
+}
+
+const Context& SceneManager::getContext() const {
+    if (context == nullptr) {
+        throw InvalidFunctionException("The scene has no context: it was never pushed");
+    }
+    return *context;
+}
+
+bool SceneManager::hasContext() const {
+    return context != nullptr;
 }
 
 bool SceneManager::isTransparent() {

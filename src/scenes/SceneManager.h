@@ -39,6 +39,7 @@ public:
     virtual void addSubMenu(std::unique_ptr<MenuNode> subMenu);
     bool isTransparent() override;
     bool pausesSceneBelow() override;
+    void setContext(const Context* context) override;
 
     // Takes ownership of the animation, which draws into the scene's animation
     // layer; a null animation is ignored.
@@ -75,6 +76,11 @@ protected:
     void setCameraCenter(const sf::Vector2f& center);
     int getWidth() const;
     int getHeight() const;
+    // The context the scene was handed (see Scene::setContext). Throws
+    // InvalidFunctionException while it has none: a scene that reaches it
+    // must be pushed first.
+    const Context& getContext() const;
+    bool hasContext() const;
 
     // The part of the world the camera shows, in world coordinates.
     sf::FloatRect getWorldView() const;
@@ -102,4 +108,5 @@ private:
     int width;
     int height;
     std::vector<std::unique_ptr<Animation>> animations;
+    const Context* context = nullptr;
 };

@@ -1,7 +1,9 @@
 #include "scenes/SceneManagerGameMenu.h"
 
+#include "core/Context.h"
 #include "core/GameController.h"
 #include "core/Localization.h"
+#include "core/RunTape.h"
 #include "core/TextureId.h"
 #include "core/TextureList.h"
 #include "rules/BattleEnums.h"
@@ -212,14 +214,13 @@ void SceneManagerGameMenu::closeEquipmentScreen() {
 }
 
 void SceneManagerGameMenu::quitToMainMenu() {
-    GameController& controller = GameController::getInstance();
-    if (controller.suspendRun()) {
+    if (getContext().tape.leave()) {
         // The run is kept as the cave stands, with this menu closed.
         finished = true;
         return;
     }
     RunEnding::left();
-    controller.requestMainMenu();
+    GameController::getInstance().requestMainMenu();
 }
 
 void SceneManagerGameMenu::openEquipmentList(PartyMember* member) {

@@ -2,9 +2,11 @@
 
 #include <cstdint>
 
+#include "core/Context.h"
 #include "core/DungeonConfiguration.h"
 #include "core/GameController.h"
 #include "core/Localization.h"
+#include "core/RunTape.h"
 #include "core/TextureList.h"
 #include "scenegraph/DrawableNode.h"
 #include "scenegraph/MenuNode.h"
@@ -72,7 +74,7 @@ bool SceneManagerMainMenu::waitsForKeys() {
 }
 
 void SceneManagerMainMenu::startGame() {
-    buildRun(GameController::getInstance().beginRun());
+    buildRun(getContext().tape.begin());
 }
 
 void SceneManagerMainMenu::buildRun(int seedBase) {
@@ -107,7 +109,7 @@ void SceneManagerMainMenu::askToAbandon() {
 void SceneManagerMainMenu::continueGame() {
     std::optional<RunSave> save = savedRuns.load ? savedRuns.load() : std::nullopt;
     if (save) {
-        GameController::getInstance().continueRun(std::move(*save), &buildRun);
+        getContext().tape.continueRun(std::move(*save), &buildRun);
     }
 }
 

@@ -30,15 +30,15 @@ protected:
         // What is drawn is no part of a run, and drawing is most of a frame's time.
         controller().setRenderTarget(&undrawn);
         replay = ReplayReader::readFile(recorded);
-        controller().setRunKeptHandler([this](RunSave save) { kept.push_back(std::move(save)); });
-        controller().setContinueFailedHandler(
+        tape().setKeptHandler([this](RunSave save) { kept.push_back(std::move(save)); });
+        tape().setRefusedHandler(
             [this](const std::string& problem) { failures.push_back(problem); });
         startFresh();
     }
 
     void TearDown() override {
-        controller().setRunKeptHandler(nullptr);
-        controller().setContinueFailedHandler(nullptr);
+        tape().setKeptHandler(nullptr);
+        tape().setRefusedHandler(nullptr);
         controller().returnToMainMenu();
         controller().setRenderTarget(&target);
         ScriptedGame::TearDown();
@@ -91,7 +91,7 @@ protected:
                 const int level = controller().getDungeonLevel();
                 scanned.runStart = scanned.runStart == 0 && level >= 1 ? frame : scanned.runStart;
                 scanned.runEnd = scanned.runStart != 0 && level == 0 ? frame : 0;
-                state = controller().describeRunState();
+                state = tape().describe();
                 for (const char* text : texts) {
                     if (state.find(text) != std::string::npos) {
                         scanned.firstShowing.emplace(text, frame);
@@ -107,7 +107,7 @@ protected:
     void continueFromMenu(RunSave save) {
         controller().setFrameClock(&clock);
         controller().setKeySource(&keys);
-        controller().continueRun(std::move(save), &SceneManagerMainMenu::buildRun);
+        tape().continueRun(std::move(save), &SceneManagerMainMenu::buildRun);
         controller().tick();
         playRecorded();
     }
@@ -147,7 +147,7 @@ TEST_P(ContinueRunSplit, EndsWhereTheWholeRecordingEnds) {
 
     startFresh();
     playUntil(split);
-    std::optional<RunSave> save = controller().keepRun();
+    std::optional<RunSave> save = tape().keep();
     ASSERT_TRUE(save);
     // Elsewhere in between: the main menu, another run's draws.
     controller().returnToMainMenu();
@@ -155,9 +155,9 @@ TEST_P(ContinueRunSplit, EndsWhereTheWholeRecordingEnds) {
     Random::next();
     continueFromMenu(throughText(*save));
     EXPECT_EQ(failures, std::vector<std::string>());
-    EXPECT_EQ(controller().describeRunState(), save->check);
+    EXPECT_EQ(tape().describe(), save->check);
     playUntil(end);
-    EXPECT_EQ(controller().describeRunState(), run.lastState);
+    EXPECT_EQ(tape().describe(), run.lastState);
 }
 
 INSTANTIATE_TEST_SUITE_P(Moments, ContinueRunSplit,
@@ -175,17 +175,17 @@ TEST_F(ContinueRun, QuitKeepsTheRunAndContinuesWithTheMenuClosed) {
     controller().setKeySource(&keys);
     kept.clear();
     tap(configuration.getKey(KeyAction::Cancel));
-    ASSERT_NE(controller().describeRunState().find("scene game-menu"), std::string::npos);
+    ASSERT_NE(tape().describe().find("scene game-menu"), std::string::npos);
     tap(configuration.getKey(KeyAction::Down));
     tap(configuration.getKey(KeyAction::Confirm));
     ASSERT_EQ(kept.size(), 1u);
     EXPECT_EQ(controller().getDungeonLevel(), 0);
-    EXPECT_FALSE(controller().keepRun());
+    EXPECT_FALSE(tape().keep());
     EXPECT_NE(kept.front().check.find("scene dungeon"), std::string::npos) << kept.front().check;
 
     continueFromMenu(throughText(kept.front()));
     EXPECT_EQ(failures, std::vector<std::string>());
-    EXPECT_EQ(controller().describeRunState(), kept.front().check);
+    EXPECT_EQ(tape().describe(), kept.front().check);
     EXPECT_EQ(controller().getDungeonLevel(), 1);
 }
 
@@ -195,12 +195,12 @@ TEST_F(ContinueRun, AScriptedRunWithLevelUpsAndBattlesComesBack) {
     startFresh();
     controller().setFrameClock(&clock);
     controller().setKeySource(&keys);
-    SceneManagerMainMenu::buildRun(controller().beginRun());
+    SceneManagerMainMenu::buildRun(tape().begin());
     const sf::Keyboard::Key walks[] = {sf::Keyboard::Right, sf::Keyboard::Down, sf::Keyboard::Left,
                                        sf::Keyboard::Up};
     for (int frame = 0; frame < 2400; ++frame) {
         keys.releaseAll();
-        if (controller().describeRunState().find("scene battle") != std::string::npos) {
+        if (tape().describe().find("scene battle") != std::string::npos) {
             if (frame % 2 == 0) {
                 keys.press(sf::Keyboard::Space);
             }
@@ -213,20 +213,20 @@ TEST_F(ContinueRun, AScriptedRunWithLevelUpsAndBattlesComesBack) {
         controller().tick();
     }
     keys.releaseAll();
-    std::optional<RunSave> save = controller().keepRun();
+    std::optional<RunSave> save = tape().keep();
     ASSERT_TRUE(save);
     controller().returnToMainMenu();
-    controller().continueRun(*save, &SceneManagerMainMenu::buildRun);
+    tape().continueRun(*save, &SceneManagerMainMenu::buildRun);
     controller().tick();
     EXPECT_EQ(failures, std::vector<std::string>());
-    EXPECT_EQ(controller().describeRunState(), save->check);
+    EXPECT_EQ(tape().describe(), save->check);
 }
 
 TEST_F(ContinueRun, ARunThatDoesNotComeBackAsKeptIsRefusedAndTheMenuStays) {
     const std::int64_t runStart = moments().runStart;
     startFresh();
     playUntil(runStart + 200);
-    std::optional<RunSave> save = controller().keepRun();
+    std::optional<RunSave> save = tape().keep();
     ASSERT_TRUE(save);
     controller().returnToMainMenu();
     // Other caves than the frames were played in.
@@ -236,7 +236,7 @@ TEST_F(ContinueRun, ARunThatDoesNotComeBackAsKeptIsRefusedAndTheMenuStays) {
     EXPECT_NE(failures.front().find("does not come back as it was kept"), std::string::npos)
         << failures.front();
     EXPECT_EQ(controller().getDungeonLevel(), 0);
-    EXPECT_FALSE(controller().keepRun());
+    EXPECT_FALSE(tape().keep());
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // drawing it anyway must give the picture already shown.
 #include "app/CaveCrawlGame.h"
 #include "app/FrameInput.h"
+#include "core/GameContext.h"
 #include "core/GameController.h"
 #include "core/StreamRedirect.h"
 #include "scenes/SceneManagerMainMenu.h"
@@ -53,6 +54,7 @@ protected:
 
     sf::RenderTexture target;
     FrameInput input;
+    GameContext context{GameController::getInstance()};
 };
 
 TEST_P(Redraw, EveryFrameLeftUndrawnLooksAsDrawingItWould) {

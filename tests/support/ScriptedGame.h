@@ -2,6 +2,7 @@
 
 #include "app/CaveCrawlGame.h"
 #include "core/FixedFrameClock.h"
+#include "core/GameContext.h"
 #include "core/GameController.h"
 #include "core/ScriptedKeySource.h"
 
@@ -13,7 +14,8 @@
 #include <utility>
 
 // Puts the game controller on a scripted keyboard, a fixed frame time of
-// 1/60 s and an off-screen 640 by 480 render target, running Cave Crawl.
+// 1/60 s and an off-screen 640 by 480 render target, running Cave Crawl with
+// a context of its own.
 class ScriptedGame : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -32,6 +34,7 @@ protected:
     }
 
     static GameController& controller() { return GameController::getInstance(); }
+    RunTape& tape() { return context.getTape(); }
 
     // Makes a scene and pushes it; the controller owns it.
     template <typename T, typename... Args> T* pushScene(Args&&... args) {
@@ -57,4 +60,5 @@ protected:
     ScriptedKeySource keys;
     FixedFrameClock clock;
     sf::RenderTexture target;
+    GameContext context{GameController::getInstance()};
 };

@@ -8,6 +8,7 @@
 #include "app/RecordsKeeper.h"
 #include "app/RunSummary.h"
 #include "core/FixedFrameClock.h"
+#include "core/GameContext.h"
 #include "core/GameController.h"
 #include "core/GenericException.h"
 #include "core/LeakCheckPause.h"
@@ -307,6 +308,7 @@ int main(int argc, char** argv) {
         options->noDrawing ? static_cast<sf::RenderTarget&>(undrawn) : *target;
     controller.setRenderTarget(&picture);
     controller.setGame(std::make_unique<CaveCrawlGame>());
+    const GameContext context(controller);
     Recording recording;
     try {
         if (!options->recordFile.empty()) {
