@@ -33,7 +33,7 @@ BenchScreen::BenchScreen() {
     controller.setKeySource(&keys);
     controller.setFrameClock(&clock);
     controller.setRenderTarget(&renderTexture);
-    controller.setGame(std::make_unique<CaveCrawlGame>());
+    controller.setGame(std::make_unique<CaveCrawlGame>(context.get()));
     startParty();
 }
 

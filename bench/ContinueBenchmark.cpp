@@ -98,7 +98,7 @@ const RunSave& halfHourRun() {
         controller.setRedrawAlways(false);
         controller.seedRun(30);
         RunTape& tape = BenchScreen::get().getContext().getTape();
-        SceneManagerMainMenu::buildRun(tape.begin());
+        SceneManagerMainMenu::buildRun(BenchScreen::get().getContext().get(), tape.begin());
         for (int frame = 0; frame < halfHourOfFrames; ++frame) {
             pressFor(frame,
                      dynamic_cast<SceneManagerBattle*>(controller.getActiveScene()) != nullptr,
@@ -143,7 +143,8 @@ void ContinueHalfHourRun(benchmark::State& state) {
     std::string failure;
     tape.setRefusedHandler([&failure](const std::string& why) { failure = why; });
     for (auto _ : state) {
-        tape.continueRun(save, &SceneManagerMainMenu::buildRun);
+        tape.continueRun(save,
+                         SceneManagerMainMenu::builder(BenchScreen::get().getContext().get()));
         controller.tick();
         state.PauseTiming();
         controller.returnToMainMenu();
@@ -173,7 +174,7 @@ void KeepHalfHourRunInFrame(benchmark::State& state) {
         std::filesystem::temp_directory_path() / ("cavecrawl-bench-" + std::to_string(::getpid()));
     RunSaveKeeper keeper(folder / "run.save", RunSaveKeeper::thisVersion(), std::cerr);
     RunTape& tape = BenchScreen::get().getContext().getTape();
-    tape.continueRun(save, &SceneManagerMainMenu::buildRun);
+    tape.continueRun(save, SceneManagerMainMenu::builder(BenchScreen::get().getContext().get()));
     controller.tick();
     for (auto _ : state) {
         std::optional<RunSave> kept = tape.keep();

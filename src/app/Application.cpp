@@ -8,6 +8,7 @@
 #include "core/GameController.h"
 #include "core/GenericException.h"
 #include "core/InvalidArgumentException.h"
+#include "core/KeyCapture.h"
 #include "core/LeakCheckPause.h"
 #include "core/Localization.h"
 #include "core/OffscreenDrawing.h"
@@ -133,8 +134,8 @@ int Application::run() {
         Localization::getInstance();
         controller->seedRun(seed);
         controller->setRedrawAlways(options.redrawAlways);
-        context = std::make_unique<GameContext>(*controller);
-        loadSettings(*controller);
+        loadSettings();
+        context = std::make_unique<GameContext>(*controller, settings.get(), records.get());
         openScreen(*controller);
         // Once the game can start, so that a failed start leaves no stub behind.
         if (!recordPath.empty()) {
@@ -157,14 +158,14 @@ int Application::run() {
         std::cout << "Recording into " << RecordingFile::partialPathFor(options.recordFile).string()
                   << "; it becomes " << options.recordFile << " when the game ends." << std::endl;
     }
-    startSound(*controller);
+    startSound();
     if (settings) {
         settings->setApplier([this](const Settings& chosen) { applySettings(chosen); });
     }
-    input.setRawKeysWanted([controller] { return controller->isCapturingKeys(); });
+    input.setRawKeysWanted(
+        [capture = &context->get().keyCapture] { return capture->isCapturing(); });
     input.install(*controller);
-    records->install(*controller);
-    saves->install(*controller, context->getTape());
+    saves->install(context->get());
     startScreenshots(*controller);
     handleStopRequests();
     const int status = window ? runFrameLoop(*window) : runOffscreen(*texture);
@@ -174,15 +175,14 @@ int Application::run() {
     if (std::optional<RunSave> kept = context->getTape().keep()) {
         saves->keep(std::move(*kept));
     }
-    saves->uninstall(*controller, context->getTape());
+    saves->uninstall(context->get());
     saves->waitForWrite();
-    records->uninstall(*controller);
-    controller->setSettingsStore(nullptr);
     if (settings) {
         settings->setApplier(nullptr);
     }
-    stopSound(*controller);
+    stopSound();
     input.uninstall(*controller);
+    context.reset();
     const int finishStatus = finishRun(*controller);
     return status != 0 ? status : finishStatus;
 }
@@ -330,14 +330,14 @@ int Application::runOffscreen(sf::RenderTexture& texture) {
     return 0;
 }
 
-void Application::startSound(GameController& controller) {
+void Application::startSound() {
     // Off-screen runs are for tests and pictures: they make no sound.
     if (options.headless) {
         return;
     }
-    const Settings& chosen = controller.getSettingsStore().getSettings();
+    const Settings& chosen = context->get().settings.getSettings();
     sound = std::make_unique<SoundLayer>("sound", chosen.volume, !chosen.soundOn, std::cerr);
-    controller.addSignalListener(sound.get());
+    context->getSignals().addListener(sound.get());
     game->setBattleListener(sound.get());
 }
 
@@ -354,7 +354,7 @@ void Application::updateSound(GameController& controller) {
     }
 }
 
-void Application::loadSettings(GameController& controller) {
+void Application::loadSettings() {
     if (options.headless) {
         return;
     }
@@ -371,7 +371,6 @@ void Application::loadSettings(GameController& controller) {
     if (options.fullscreen) {
         settings->overrideFullscreen();
     }
-    controller.setSettingsStore(settings.get());
 }
 
 void Application::applySettings(const Settings& chosen) {
@@ -389,9 +388,9 @@ void Application::applySettings(const Settings& chosen) {
     }
 }
 
-void Application::stopSound(GameController& controller) {
+void Application::stopSound() {
     if (sound) {
-        controller.removeSignalListener(sound.get());
+        context->getSignals().removeListener(sound.get());
         game->setBattleListener(nullptr);
         sound.reset();
     }
@@ -407,11 +406,11 @@ void Application::openScreen(GameController& controller) {
         window = std::make_unique<GameWindow>(
             static_cast<unsigned>(width), static_cast<unsigned>(height),
             sf::String(Localization::getInstance().get("main.window.title")),
-            controller.getSettingsStore().getSettings().fullscreen);
-        window->setScaling(controller.getSettingsStore().getSettings().scaling);
+            context->get().settings.getSettings().fullscreen);
+        window->setScaling(context->get().settings.getSettings().scaling);
         controller.setRenderTarget(&window->getCanvas());
     }
-    auto caveCrawl = std::make_unique<CaveCrawlGame>();
+    auto caveCrawl = std::make_unique<CaveCrawlGame>(context->get());
     game = caveCrawl.get();
     controller.setGame(std::move(caveCrawl));
     controller.setQuitHandler([this] {
@@ -422,7 +421,6 @@ void Application::openScreen(GameController& controller) {
     });
     auto mainMenu =
         std::make_unique<SceneManagerMainMenu>(controller.getRenderTarget(), width, height);
-    mainMenu->setRecordsSource([keeper = records] { return keeper->read(); });
     mainMenu->setSavedRuns({[keeper = saves] { return keeper->exists(); },
                             [keeper = saves] { return keeper->load(); },
                             [keeper = saves] { keeper->abandon(); }});

@@ -91,15 +91,15 @@ private:
     // The status to end with, 0 when the recording (if any) is complete.
     int finishRun(GameController& controller);
     // The sound of a game in a window, listening to the game's signals.
-    void startSound(GameController& controller);
+    void startSound();
     // The music for the screen on top, and the mute key (a player's choice
     // the settings keep).
     void updateSound(GameController& controller);
     // The player's settings file with the command line's choices on top; a
-    // game off screen keeps the controller's own settings.
-    void loadSettings(GameController& controller);
+    // game off screen keeps settings in memory only.
+    void loadSettings();
     void applySettings(const Settings& settings);
-    void stopSound(GameController& controller);
+    void stopSound();
     // Lets the screenshot taker (if any) look at every frame the controller draws.
     void startScreenshots(GameController& controller);
     // The status to end with, 0 when every screenshot was written.
@@ -122,7 +122,7 @@ private:
     // Only for a game in a window.
     std::unique_ptr<SettingsKeeper> settings;
     // Where ended runs are kept, settled before the game moves into its data
-    // folder; shared with the main menu, which reads it for its records screen.
+    // folder; the scenes reach it through the context.
     std::shared_ptr<RecordsKeeper> records;
     // The run kept to continue; shared with the main menu, which offers it.
     std::shared_ptr<RunSaveKeeper> saves;

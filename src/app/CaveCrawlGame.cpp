@@ -1,7 +1,10 @@
 #include "app/CaveCrawlGame.h"
 
 #include "app/RunSummary.h"
+#include "core/Context.h"
 #include "core/GameController.h"
+#include "core/RunStory.h"
+#include "core/SettingsStore.h"
 #include "rules/BattleModel.h"
 #include "rules/Party.h"
 #include "rules/PartyMember.h"
@@ -15,7 +18,7 @@
 #include <optional>
 #include <utility>
 
-CaveCrawlGame::CaveCrawlGame() = default;
+CaveCrawlGame::CaveCrawlGame(const Context& context) : context(context) {}
 
 CaveCrawlGame::~CaveCrawlGame() = default;
 
@@ -27,10 +30,9 @@ void CaveCrawlGame::setParty(Party* newParty) {
     party.reset(newParty);
 }
 
-std::string CaveCrawlGame::describeState() {
-    GameController& controller = GameController::getInstance();
-    return "scene " + RunSummary::describeScene(controller.getActiveScene()) + ", party " +
-           RunSummary::describeParty(controller);
+std::string CaveCrawlGame::describeState(Scene* top) {
+    return "scene " + RunSummary::describeScene(top) + ", party " +
+           RunSummary::describeParty(party.get());
 }
 
 bool CaveCrawlGame::isPartyDefeated() {
@@ -74,14 +76,14 @@ std::unique_ptr<Scene> CaveCrawlGame::createVictory() {
 }
 
 std::unique_ptr<Scene> CaveCrawlGame::createRunSummary() {
-    GameController& controller = GameController::getInstance();
-    std::optional<RunRecord> ended = controller.getRunStory().takeEnded();
+    std::optional<RunRecord> ended = context.story.takeEnded();
     if (!ended) {
         return nullptr;
     }
-    return std::make_unique<SceneManagerRunSummary>(controller.getRenderTarget(),
-                                                    controller.getWidth(), controller.getHeight(),
-                                                    std::move(*ended));
+    GameController& controller = GameController::getInstance();
+    return std::make_unique<SceneManagerRunSummary>(
+        controller.getRenderTarget(), controller.getWidth(), controller.getHeight(),
+        std::move(*ended), context.settings.getSettings().keys);
 }
 
 std::unique_ptr<Scene> CaveCrawlGame::createDungeonLevel(int mapWidth, int mapHeight, int seed,

@@ -6,18 +6,21 @@
 
 class BattleListener;
 class Party;
+struct Context;
 
 // Cave Crawl as the controller runs it: it keeps the run's party and makes
 // the battle, game-over, dungeon and message scenes.
 class CaveCrawlGame : public Game {
 public:
-    CaveCrawlGame();
+    // The context (which must outlive the game) gives the run summary its
+    // run and the player's keys.
+    explicit CaveCrawlGame(const Context& context);
     virtual ~CaveCrawlGame();
 
     Party* getParty() override;
     void setParty(Party* party) override;
     bool isPartyDefeated() override;
-    std::string describeState() override;
+    std::string describeState(Scene* top) override;
 
     std::unique_ptr<Scene> createBattle(const std::vector<Entity*>& enemies) override;
     std::unique_ptr<Scene> createGameOver() override;
@@ -32,6 +35,7 @@ public:
     void setBattleListener(BattleListener* listener);
 
 private:
+    const Context& context;
     std::unique_ptr<Party> party;
     BattleListener* battleListener = nullptr;
 };

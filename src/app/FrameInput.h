@@ -70,7 +70,7 @@ public:
 
     void setBindings(const KeyBindings& bindings);
     // Asked at every key read: the keyboard's own keys are wanted (see
-    // GameController::setKeyCapture).
+    // KeyCapture).
     void setRawKeysWanted(std::function<bool()> wanted);
 
     // Always true unless a replay is played.

@@ -1,7 +1,5 @@
 #include "app/RecordsKeeper.h"
 
-#include "core/GameController.h"
-
 #include <sstream>
 #include <utility>
 
@@ -41,12 +39,4 @@ std::vector<RunRecord> RecordsKeeper::read() {
         }
     }
     return records;
-}
-
-void RecordsKeeper::install(GameController& controller) {
-    controller.setRunEndedHandler([this](const RunRecord& record) { keep(record); });
-}
-
-void RecordsKeeper::uninstall(GameController& controller) {
-    controller.setRunEndedHandler(nullptr);
 }

@@ -2,6 +2,7 @@
 
 #include "core/RecordsFile.h"
 #include "core/RunRecord.h"
+#include "core/RunRecords.h"
 
 #include <filesystem>
 #include <optional>
@@ -10,25 +11,18 @@
 #include <string>
 #include <vector>
 
-class GameController;
-
 // The records file of one game: every run that ends is added to it, and the
 // records screen reads it. A file that cannot be written is named once, the
 // first time, and never ends the game; a damaged line is named the first
 // time it is read.
-class RecordsKeeper {
+class RecordsKeeper : public RunRecords {
 public:
     // Without a path nothing is kept and no runs are read.
     RecordsKeeper(std::filesystem::path path, std::ostream& report);
 
     const std::filesystem::path& getPath() const;
-    void keep(const RunRecord& record);
-    std::vector<RunRecord> read();
-
-    // Makes the controller hand every ended run to keep(); uninstall before
-    // the keeper goes.
-    void install(GameController& controller);
-    void uninstall(GameController& controller);
+    void keep(const RunRecord& record) override;
+    std::vector<RunRecord> read() override;
 
 private:
     std::optional<RecordsFile> file;

@@ -1,6 +1,7 @@
 #include "app/RunSaveKeeper.h"
 
-#include "core/GameController.h"
+#include "core/Context.h"
+#include "core/GameSignals.h"
 #include "core/GenericException.h"
 #include "core/PlayerFolders.h"
 #include "core/RunSaveFile.h"
@@ -114,19 +115,19 @@ void RunSaveKeeper::onGameSignal(GameSignal signal) {
     }
 }
 
-void RunSaveKeeper::install(GameController& controller, RunTape& tape) {
+void RunSaveKeeper::install(const Context& context) {
     if (path.empty()) {
         return;
     }
-    tape.setKeptHandler([this](RunSave save) { keep(std::move(save)); });
-    tape.setRefusedHandler([this](const std::string& problem) { refuse(problem); });
-    controller.addSignalListener(this);
+    context.tape.setKeptHandler([this](RunSave save) { keep(std::move(save)); });
+    context.tape.setRefusedHandler([this](const std::string& problem) { refuse(problem); });
+    context.signals.addListener(this);
 }
 
-void RunSaveKeeper::uninstall(GameController& controller, RunTape& tape) {
-    tape.setKeptHandler(nullptr);
-    tape.setRefusedHandler(nullptr);
-    controller.removeSignalListener(this);
+void RunSaveKeeper::uninstall(const Context& context) {
+    context.tape.setKeptHandler(nullptr);
+    context.tape.setRefusedHandler(nullptr);
+    context.signals.removeListener(this);
 }
 
 std::optional<RunSave> RunSaveKeeper::readFile() {

@@ -9,8 +9,7 @@
 #include <string>
 #include <thread>
 
-class GameController;
-class RunTape;
+struct Context;
 
 // The run kept to be continued, in one file: written whenever the controller
 // hands the run over (on the game menu's Quit, on the stairs, when the window
@@ -56,10 +55,11 @@ public:
     // A run whose end is shown is over: its save goes.
     void onGameSignal(GameSignal signal) override;
 
-    // Makes the tape hand its runs over and tell a refused continue, and
-    // this keeper hear the ends of runs. Uninstall before the keeper goes.
-    void install(GameController& controller, RunTape& tape);
-    void uninstall(GameController& controller, RunTape& tape);
+    // Makes the context's tape hand its runs over and tell a refused
+    // continue, and this keeper hear the ends of runs in its signals.
+    // Uninstall before the keeper goes.
+    void install(const Context& context);
+    void uninstall(const Context& context);
 
 private:
     std::optional<RunSave> readFile();

@@ -36,7 +36,7 @@ std::string RunSummary::describe(GameController& controller, std::int64_t frames
     std::ostringstream text;
     text << "Replay finished: " << frames << " frames, scene "
          << describeScene(controller.getActiveScene()) << ", level " << controller.getDungeonLevel()
-         << ", party " << describeParty(controller);
+         << ", party " << describeParty(controller.getParty());
     return text.str();
 }
 
@@ -68,8 +68,7 @@ std::string RunSummary::describeScene(Scene* scene) {
     return "other";
 }
 
-std::string RunSummary::describeParty(GameController& controller) {
-    const Party* party = controller.getParty();
+std::string RunSummary::describeParty(const Party* party) {
     if (party == nullptr) {
         return "none";
     }

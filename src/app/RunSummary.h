@@ -4,6 +4,7 @@
 #include <string>
 
 class GameController;
+class Party;
 class Scene;
 
 // The one line that ends a replay: how many frames ran, where the game stands
@@ -18,5 +19,5 @@ public:
     // for an empty stack and "other" for a scene of no known kind.
     static std::string describeScene(Scene* scene);
     // Each member, fallen ones last: name, health, mana, level, equipment.
-    static std::string describeParty(GameController& controller);
+    static std::string describeParty(const Party* party);
 };

@@ -2,6 +2,6 @@
 
 Game::~Game() = default;
 
-std::string Game::describeState() {
+std::string Game::describeState(Scene* /*top*/) {
     return "";
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 class Party;
+class Scene;
 
 // The game that the controller runs, as far as core has to reach it: the
 // run's party and the scenes the controller adds on its own. Core knows
@@ -21,7 +22,7 @@ public:
     // Refreshes the party and tells whether nobody of its formation still
     // stands; an empty formation, or no party, counts as defeated.
     virtual bool isPartyDefeated() = 0;
-    // The run as it stands, in a line: the screen on top and the party. A
-    // continued run must come back to the line it was kept with.
-    virtual std::string describeState();
+    // The run as it stands, in a line: the screen on top (given) and the
+    // party. A continued run must come back to the line it was kept with.
+    virtual std::string describeState(Scene* top);
 };

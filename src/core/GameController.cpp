@@ -1,9 +1,10 @@
 #include "core/GameController.h"
 
+#include "core/Context.h"
 #include "core/DungeonConfiguration.h"
 #include "core/FrameObserver.h"
 #include "core/Game.h"
-#include "core/GameSignalListener.h"
+#include "core/GameSignals.h"
 #include "core/InvalidFunctionException.h"
 #include "core/Random.h"
 #include "core/Scene.h"
@@ -31,8 +32,8 @@ GameController::GameController()
     : renderTarget(nullptr), width(640), height(480), clock(&sfmlClock),
       // seed() maps a state of 0 (mod 2147483647) to 1, as the generator needs.
       randomEngine(static_cast<std::uint32_t>(std::time(nullptr))), gamesSeeded(0),
-      settingsStore(&ownSettings), capturingKeys(false), redrawAlways(false), redrawRequested(true),
-      heartbeat(true), drewFrame(false), sinceDrawn(0.f) {}
+      redrawAlways(false), redrawRequested(true), heartbeat(true), drewFrame(false),
+      sinceDrawn(0.f) {}
 
 GameController::~GameController() = default;
 
@@ -148,22 +149,6 @@ KeySource* GameController::getKeySource() const {
     return keyLatch.getKeySource();
 }
 
-void GameController::setKeyCapture(bool capturing) {
-    capturingKeys = capturing;
-}
-
-bool GameController::isCapturingKeys() const {
-    return capturingKeys;
-}
-
-SettingsStore& GameController::getSettingsStore() {
-    return *settingsStore;
-}
-
-void GameController::setSettingsStore(SettingsStore* store) {
-    settingsStore = store != nullptr ? store : &ownSettings;
-}
-
 void GameController::quitGame() {
     if (quitHandler) {
         quitHandler();
@@ -176,16 +161,6 @@ void GameController::quitGame() {
 
 void GameController::setQuitHandler(std::function<void()> handler) {
     quitHandler = std::move(handler);
-}
-
-void GameController::recordRun(const RunRecord& record) {
-    if (runEnded) {
-        runEnded(record);
-    }
-}
-
-void GameController::setRunEndedHandler(std::function<void(const RunRecord&)> handler) {
-    runEnded = std::move(handler);
 }
 
 void GameController::pushScene(std::unique_ptr<Scene> scene) {
@@ -205,7 +180,6 @@ void GameController::step() {
     for (FrameObserver* observer : std::vector<FrameObserver*>(frameObservers)) {
         observer->frameBegun(frameTime);
     }
-    runStory.addPlayTime(getFrameTime());
     keyLatch.release();
     const std::uint64_t changesBefore = scenes.getChangeCount();
     scenes.update();
@@ -235,7 +209,13 @@ void GameController::step() {
 }
 
 void GameController::setContext(const Context* installed) {
+    if (context != nullptr) {
+        context->signals.setMuted(false);
+    }
     context = installed;
+    if (context != nullptr) {
+        context->signals.setMuted(!presenting);
+    }
     scenes.setContext(installed);
 }
 
@@ -260,6 +240,9 @@ void GameController::removeFrameObserver(FrameObserver* observer) {
 
 void GameController::setPresenting(bool shown) {
     presenting = shown;
+    if (context != nullptr) {
+        context->signals.setMuted(!presenting);
+    }
 }
 
 bool GameController::isPresenting() const {
@@ -292,26 +275,9 @@ void GameController::setFrameDrawnCallback(std::function<void()> callback) {
     frameDrawn = std::move(callback);
 }
 
-void GameController::addSignalListener(GameSignalListener* listener) {
-    if (std::find(signalListeners.begin(), signalListeners.end(), listener) ==
-        signalListeners.end()) {
-        signalListeners.push_back(listener);
-    }
-}
-
-void GameController::removeSignalListener(GameSignalListener* listener) {
-    signalListeners.erase(std::remove(signalListeners.begin(), signalListeners.end(), listener),
-                          signalListeners.end());
-}
-
 void GameController::announce(GameSignal signal) {
-    if (!presenting) {
-        return;
-    }
-    // A copy: a listener may stop listening while it hears.
-    const std::vector<GameSignalListener*> listeners = signalListeners;
-    for (GameSignalListener* listener : listeners) {
-        listener->onGameSignal(signal);
+    if (context != nullptr) {
+        context->signals.announce(signal);
     }
 }
 
@@ -344,15 +310,10 @@ void GameController::ascendLevel() {
 
 void GameController::descendLevel() {
     scenes.descend(dungeonConfiguration.get());
-    runStory.reachLevel(getDungeonLevel());
 }
 
 void GameController::leaveCaves() {
     scenes.requestVictory();
-}
-
-RunStory& GameController::getRunStory() {
-    return runStory;
 }
 
 bool GameController::canTakeStairs(bool down) const {

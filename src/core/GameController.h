@@ -5,9 +5,6 @@
 #include "core/KeyAction.h"
 #include "core/KeyLatch.h"
 #include "core/KeySource.h"
-#include "core/MemorySettingsStore.h"
-#include "core/RunRecord.h"
-#include "core/RunStory.h"
 #include "core/SceneStack.h"
 #include "core/SfmlFrameClock.h"
 
@@ -27,7 +24,6 @@ class DungeonConfiguration;
 class Entity;
 class FrameObserver;
 class Game;
-class GameSignalListener;
 class Party;
 class Scene;
 class SceneFactory;
@@ -92,16 +88,6 @@ public:
     void setFrameClock(FrameClock* clock);
     FrameClock* getFrameClock() const;
     KeySource* getKeySource() const;
-    // While set, the key source passes the keyboard's own keys rather than the
-    // game keys the player's bindings make of them: the options screen waits
-    // for the key to bind.
-    void setKeyCapture(bool capturing);
-    bool isCapturingKeys() const;
-
-    // The player's settings; a store of the controller's own, kept in memory
-    // only, until the game installs one (not owned; null for the own store).
-    SettingsStore& getSettingsStore();
-    void setSettingsStore(SettingsStore* store);
 
     // Ends the game after this frame: runs the quit handler if one is set,
     // else closes the render target when it is a window.
@@ -109,17 +95,9 @@ public:
     // An empty function removes it.
     void setQuitHandler(std::function<void()> handler);
 
-    // The run being played: its time, depth, battles and, once ended, its record.
-    RunStory& getRunStory();
-    // Hands an ended run (won, lost or left) to the run-ended handler, which
-    // keeps it among the records; without a handler nothing is kept.
-    void recordRun(const RunRecord& record);
-    // An empty function removes it.
-    void setRunEndedHandler(std::function<void(const RunRecord&)> handler);
-
     // What the scenes reach beyond the stack: each scene pushed from now on
-    // gets it, and the scenes on the stack get it at once. Not owned; null
-    // for none.
+    // gets it, and the scenes on the stack get it at once. The controller
+    // announces its own signals through it. Not owned; null for none.
     void setContext(const Context* context);
 
     // Whether a game is installed.
@@ -134,7 +112,7 @@ public:
     void removeFrameObserver(FrameObserver* observer);
     // While not presenting (it is, unless told otherwise), frames are played
     // unseen and unheard: nothing is drawn, the frame-drawn callback is not
-    // called and no signal is announced.
+    // called and the context's signals are muted.
     void setPresenting(bool presenting);
     bool isPresenting() const;
 
@@ -164,12 +142,6 @@ public:
     // An empty function removes it.
     void setFrameDrawnCallback(std::function<void()> callback);
 
-    // Listeners are not owned; one added twice hears each signal once.
-    void addSignalListener(GameSignalListener* listener);
-    void removeSignalListener(GameSignalListener* listener);
-    // Tells every listener, in the order they were added.
-    void announce(GameSignal signal);
-
     // Pushes a battle against the enemies, which it takes over in order.
     void startBattle(const std::vector<Entity*>& enemies);
     // After a battle ends: refreshes the party and asks for the game over
@@ -195,6 +167,8 @@ private:
 
     // A tick before the observers hear that it ended.
     void step();
+    // Through the context's signals, when there is a context.
+    void announce(GameSignal signal);
 
     sf::RenderTarget* renderTarget;
     int width;
@@ -209,13 +183,7 @@ private:
     std::unique_ptr<DungeonConfiguration> dungeonConfiguration;
     std::unique_ptr<Game> game;
     std::function<void()> frameDrawn;
-    std::vector<GameSignalListener*> signalListeners;
-    MemorySettingsStore ownSettings;
-    SettingsStore* settingsStore;
     std::function<void()> quitHandler;
-    std::function<void(const RunRecord&)> runEnded;
-    RunStory runStory;
-    bool capturingKeys;
     bool redrawAlways;
     bool redrawRequested;
     bool heartbeat;

@@ -1,7 +1,7 @@
 #pragma once
 
 // Moments of the game outside battles that a player notices, announced by
-// the parts where they happen (GameController::announce) to whoever listens:
+// the parts where they happen (GameSignals::announce) to whoever listens:
 // the sound layer plays them. A battle tells its own events to its listeners.
 enum class GameSignal {
     // A menu's cursor moved to another option.

@@ -2,7 +2,7 @@
 
 #include "core/GameSignal.h"
 
-// Hears the game's signals (GameController::addSignalListener).
+// Hears the game's signals (GameSignals::addListener).
 class GameSignalListener {
 public:
     virtual ~GameSignalListener();

@@ -4,6 +4,7 @@
 #include "core/GameController.h"
 #include "core/GenericException.h"
 #include "core/Random.h"
+#include "core/RunStory.h"
 #include "core/RecordingFrameClock.h"
 #include "core/ReplayFrameClock.h"
 #include "core/SnapshotKeySource.h"
@@ -28,7 +29,8 @@ struct RunTape::Continuing {
     KeySource* liveKeys = nullptr;
 };
 
-RunTape::RunTape(GameController& controller) : controller(controller) {}
+RunTape::RunTape(GameController& controller, RunStory& story)
+    : controller(controller), story(story) {}
 
 RunTape::~RunTape() {
     if (continuing) {
@@ -63,13 +65,12 @@ std::optional<RunSave> RunTape::keep() {
 }
 
 std::string RunTape::describe() {
-    RunStory& story = controller.getRunStory();
     std::ostringstream text;
     text << "random " << Random::getState() << " level " << controller.getDungeonLevel()
          << " scenes " << controller.getSceneCount() << " battles " << story.getBattlesWon()
          << " played " << story.getSecondsPlayed();
     if (controller.hasGame()) {
-        text << ", " << controller.getGame().describeState();
+        text << ", " << controller.getGame().describeState(controller.getActiveScene());
     }
     text << ", " << controller.describeScenes();
     return text.str();

@@ -10,6 +10,7 @@
 #include <string>
 
 class GameController;
+class RunStory;
 
 // Keeps the run being played so that it can be continued later. A run
 // begins on the tape, and from its next frame on every frame's time and keys
@@ -31,8 +32,8 @@ public:
     // Makes a run's party, dungeon and first level from its seed base.
     using Build = std::function<void(int seedBase)>;
 
-    // The controller must outlive the tape.
-    explicit RunTape(GameController& controller);
+    // The controller and the story must outlive the tape.
+    RunTape(GameController& controller, RunStory& story);
     ~RunTape() override;
 
     RunTape(const RunTape&) = delete;
@@ -97,6 +98,7 @@ private:
     void goLive();
 
     GameController& controller;
+    RunStory& story;
     // The run being played, from its start, while one is.
     std::unique_ptr<RunSave> tape;
     std::function<void(RunSave)> kept;

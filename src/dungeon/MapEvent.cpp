@@ -1,5 +1,7 @@
 #include "dungeon/MapEvent.h"
 
+#include "core/GameSignals.h"
+
 #include <algorithm>
 
 namespace {
@@ -51,4 +53,14 @@ bool MapEvent::isTriggered() const {
 
 void MapEvent::setDone() {
     done = true;
+}
+
+void MapEvent::setSignals(GameSignals* heard) {
+    signals = heard;
+}
+
+void MapEvent::announce(GameSignal signal) {
+    if (signals != nullptr) {
+        signals->announce(signal);
+    }
 }

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "core/GameSignal.h"
+
 #include <SFML/Graphics/Rect.hpp>
+
+class GameSignals;
 
 // Something on a dungeon level that reacts to the party: stairs, a chest, a
 // wandering enemy. The walking scene asks every event once per frame whether
@@ -21,6 +25,9 @@ public:
 
     bool requiresAction() const;
     bool isDone() const;
+    // Where the event tells what the party notices (the scene that holds it
+    // hands them over; not owned, null tells nobody).
+    void setSignals(GameSignals* signals);
 
     // Whether the rectangles share a positive area; touching edges do not
     // count. Negative sizes are allowed.
@@ -29,9 +36,11 @@ public:
 protected:
     bool isTriggered() const;
     void setDone();
+    void announce(GameSignal signal);
 
 private:
     bool actionRequired;
     bool triggered;
     bool done;
+    GameSignals* signals = nullptr;
 };

@@ -30,7 +30,7 @@ void MapEventChest::trigger() {
         party->addItem(item.release());
     }
     std::cout << "Got Item" << std::endl;
-    controller.announce(GameSignal::ChestOpened);
+    announce(GameSignal::ChestOpened);
     if (onOpened) {
         onOpened();
     }

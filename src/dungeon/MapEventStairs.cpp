@@ -29,7 +29,7 @@ bool MapEventStairs::isWayOutOpen() const {
 void MapEventStairs::trigger() {
     GameController& controller = GameController::getInstance();
     if (isWayOutOpen()) {
-        controller.announce(GameSignal::StairsTaken);
+        announce(GameSignal::StairsTaken);
         if (leave) {
             leave();
         }
@@ -43,7 +43,7 @@ void MapEventStairs::trigger() {
     }
     // Stairs past the last level, or up from the first, lead nowhere.
     if (controller.getDungeonLevel() != levelBefore) {
-        controller.announce(GameSignal::StairsTaken);
+        announce(GameSignal::StairsTaken);
     }
 }
 

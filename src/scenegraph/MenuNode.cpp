@@ -2,6 +2,7 @@
 
 #include "core/Configuration.h"
 #include "core/GameController.h"
+#include "core/GameSignals.h"
 #include "core/KeyLatch.h"
 
 #include <SFML/Graphics/Text.hpp>
@@ -72,6 +73,7 @@ void MenuNode::setLeftCancels(bool cancels) {
 void MenuNode::handleInput() {
     deleteChildrenIf([](Node& child) { return !child.isVisible(); });
     if (MenuNode* subMenu = findNewestSubMenu()) {
+        subMenu->setSignals(signals);
         subMenu->handleInput();
         return;
     }
@@ -98,6 +100,16 @@ MenuNode* MenuNode::findNewestSubMenu() const {
         }
     }
     return nullptr;
+}
+
+void MenuNode::setSignals(GameSignals* heard) {
+    signals = heard;
+}
+
+void MenuNode::announce(GameSignal signal) {
+    if (signals != nullptr) {
+        signals->announce(signal);
+    }
 }
 
 bool MenuNode::isCancelTriggered(KeyLatch& keys) {
@@ -128,7 +140,7 @@ void MenuNode::moveUp() {
     if (selected > 0) {
         --selected;
         markChanged();
-        GameController::getInstance().announce(GameSignal::MenuMoved);
+        announce(GameSignal::MenuMoved);
     }
 }
 
@@ -136,7 +148,7 @@ void MenuNode::moveDown() {
     if (selected + 1 < labels.size()) {
         ++selected;
         markChanged();
-        GameController::getInstance().announce(GameSignal::MenuMoved);
+        announce(GameSignal::MenuMoved);
     }
 }
 
@@ -167,7 +179,7 @@ void MenuNode::activate() {
         return;
     }
     if (enabled[selected]) {
-        GameController::getInstance().announce(GameSignal::MenuConfirmed);
+        announce(GameSignal::MenuConfirmed);
         const Callback callback = callbacks[selected];
         callback();
     } else if (refusedCallback) {

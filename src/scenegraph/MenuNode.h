@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/GameSignal.h"
 #include "scenegraph/Node.h"
 
 #include <SFML/Graphics/Color.hpp>
@@ -13,6 +14,7 @@
 #include <string>
 #include <vector>
 
+class GameSignals;
 class KeyLatch;
 
 // A keyboard-driven vertical list of text options with a cursor. At most
@@ -89,6 +91,10 @@ public:
     // The newest sub-menu, which takes the keys while it is visible; null
     // when there is none.
     MenuNode* findNewestSubMenu() const;
+    // Where the menu tells of a moved cursor and a chosen option (not owned;
+    // null tells nobody). A menu hands them on to the sub-menu it lets take
+    // the keys.
+    void setSignals(GameSignals* signals);
 
 protected:
     void onDraw(sf::RenderTarget& target, const sf::Transform& transform) override;
@@ -97,6 +103,7 @@ protected:
 
 private:
     bool isCancelTriggered(KeyLatch& keys);
+    void announce(GameSignal signal);
     void cancel();
     void drawCursor(sf::RenderTarget& target, const sf::Transform& transform);
     void drawLabels(sf::RenderTarget& target, const sf::Transform& transform) const;
@@ -127,4 +134,5 @@ private:
     sf::Color disabledTextColor;
     sf::Color cursorColor;
     sf::Color outlineColor;
+    GameSignals* signals = nullptr;
 };

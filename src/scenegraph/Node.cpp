@@ -154,6 +154,13 @@ sf::FloatRect Node::getGlobalBounds() {
     return getGlobalTransform().transformRect(getBoundingBox());
 }
 
+void Node::visitTree(const std::function<void(Node&)>& visit) {
+    visit(*this);
+    for (const std::unique_ptr<Node>& child : children) {
+        child->visitTree(visit);
+    }
+}
+
 const std::vector<std::unique_ptr<Node>>& Node::getChildren() const {
     return children;
 }

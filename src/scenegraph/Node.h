@@ -7,6 +7,7 @@
 #include <SFML/Graphics/Transform.hpp>
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -51,6 +52,8 @@ public:
     std::unique_ptr<Node> removeChild(Node* child);
     Node* getParent();
     std::size_t getChildCount() const;
+    // Calls visit with this node and then every node below it, depth first.
+    void visitTree(const std::function<void(Node&)>& visit);
 
     void setVisibility(bool visible);
     void setBoundingBox(const sf::FloatRect& box);

@@ -1,7 +1,10 @@
 #include "scenes/RunEnding.h"
 
+#include "core/Context.h"
 #include "core/GameController.h"
 #include "core/Localization.h"
+#include "core/RunRecords.h"
+#include "core/RunStory.h"
 #include "enemies/Enemy.h"
 #include "enemies/EnemyKind.h"
 #include "rules/Equipment.h"
@@ -109,9 +112,9 @@ std::string RunEnding::nowInUtc() {
     return buffer;
 }
 
-std::optional<RunRecord> RunEnding::end(RunRecord::Outcome outcome, const std::string& ending) {
-    GameController& controller = GameController::getInstance();
-    RunStory& story = controller.getRunStory();
+std::optional<RunRecord> RunEnding::end(const Context& context, RunRecord::Outcome outcome,
+                                        const std::string& ending) {
+    RunStory& story = context.story;
     if (!story.isRunning()) {
         return std::nullopt;
     }
@@ -123,23 +126,25 @@ std::optional<RunRecord> RunEnding::end(RunRecord::Outcome outcome, const std::s
     record.ending = ending;
     std::optional<RunRecord> ended = story.end(record);
     if (ended) {
-        controller.recordRun(*ended);
+        context.records.keep(*ended);
     }
     return ended;
 }
 
-std::optional<RunRecord> RunEnding::lost(const std::vector<Entity*>& enemies) {
+std::optional<RunRecord> RunEnding::lost(const Context& context,
+                                         const std::vector<Entity*>& enemies) {
     const int level = GameController::getInstance().getDungeonLevel();
-    return end(RunRecord::Outcome::Lost,
+    return end(context, RunRecord::Outcome::Lost,
                formatted("summary.ending.lost",
                          {describeGroup(countTypes(enemies)), std::to_string(level)}));
 }
 
-std::optional<RunRecord> RunEnding::won() {
-    return end(RunRecord::Outcome::Won, text("summary.ending.won"));
+std::optional<RunRecord> RunEnding::won(const Context& context) {
+    return end(context, RunRecord::Outcome::Won, text("summary.ending.won"));
 }
 
-std::optional<RunRecord> RunEnding::left() {
+std::optional<RunRecord> RunEnding::left(const Context& context) {
     const int level = GameController::getInstance().getDungeonLevel();
-    return end(RunRecord::Outcome::Left, formatted("summary.ending.left", {std::to_string(level)}));
+    return end(context, RunRecord::Outcome::Left,
+               formatted("summary.ending.left", {std::to_string(level)}));
 }

@@ -1,6 +1,7 @@
 #include "scenes/SceneManager.h"
 
 #include "core/Configuration.h"
+#include "core/Context.h"
 #include "core/GameController.h"
 #include "core/InvalidFunctionException.h"
 #include "scenes/EntityBarsNode.h"
@@ -87,11 +88,24 @@ bool SceneManager::isFinished() {
 }
 
 void SceneManager::addSubMenu(std::unique_ptr<MenuNode> subMenu) {
-    menu->addChild(std::move(subMenu));
+    handOnContext(*menu->addChild(std::move(subMenu)));
 }
 
 void SceneManager::setContext(const Context* handed) {
     context = handed;
+    handOnContext(*guiRoot);
+    if (worldRoot) {
+        handOnContext(*worldRoot);
+    }
+}
+
+void SceneManager::handOnContext(Node& tree) {
+    GameSignals* signals = context != nullptr ? &context->signals : nullptr;
+    tree.visitTree([signals](Node& node) {
+        if (auto* menuNode = dynamic_cast<MenuNode*>(&node)) {
+            menuNode->setSignals(signals);
+        }
+    });
 }
 
 const Context& SceneManager::getContext() const {
@@ -150,6 +164,7 @@ Node* SceneManager::setWorldRoot(std::unique_ptr<Node> root) {
     if (worldRoot) {
         worldRoot->setChangeLog(&worldChanges);
         worldChanges.mark(ChangeLog::everywhere());
+        handOnContext(*worldRoot);
     }
     return worldRoot.get();
 }
@@ -176,6 +191,9 @@ MenuNode* SceneManager::getMenu() {
 
 void SceneManager::setMenu(MenuNode* newMenu) {
     menu = newMenu;
+    if (menu != nullptr) {
+        handOnContext(*menu);
+    }
 }
 
 sf::RenderTarget* SceneManager::getRenderTarget() {

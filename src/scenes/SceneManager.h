@@ -81,6 +81,10 @@ protected:
     // must be pushed first.
     const Context& getContext() const;
     bool hasContext() const;
+    // Hands the parts of the tree what they need of the context (the menus
+    // their signals): setContext does it for both trees, and a scene that
+    // adds a menu later hands it on from where it added it.
+    void handOnContext(Node& tree);
 
     // The part of the world the camera shows, in world coordinates.
     sf::FloatRect getWorldView() const;

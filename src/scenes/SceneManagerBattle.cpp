@@ -1,6 +1,8 @@
 #include "scenes/SceneManagerBattle.h"
 
+#include "core/Context.h"
 #include "core/GameController.h"
+#include "core/RunStory.h"
 #include "enemies/Enemy.h"
 #include "enemies/EnemyKind.h"
 #include "core/KeyAction.h"
@@ -336,12 +338,12 @@ bool SceneManagerBattle::isFinished() {
     case BattleModel::Outcome::Undecided:
         return false;
     case BattleModel::Outcome::Victory:
-        GameController::getInstance().getRunStory().noteBattleWon(felledTypes());
+        getContext().story.noteBattleWon(felledTypes());
         break;
     case BattleModel::Outcome::Defeat:
         std::cout << "Game Over!" << std::endl;
         GameController::getInstance().checkPartyDefeated();
-        RunEnding::lost(getEnemies());
+        RunEnding::lost(getContext(), getEnemies());
         break;
     }
     ended = true;

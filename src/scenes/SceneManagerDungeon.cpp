@@ -1,8 +1,10 @@
 #include "scenes/SceneManagerDungeon.h"
 
+#include "core/Context.h"
 #include "core/DungeonConfiguration.h"
 #include "core/GenericException.h"
 #include "core/GameController.h"
+#include "core/GameSignals.h"
 #include "core/KeyNames.h"
 #include "core/SceneFactory.h"
 #include "core/SettingsStore.h"
@@ -253,7 +255,7 @@ void SceneManagerDungeon::openWayOut(MapEventStairs& stairs) {
 }
 
 void SceneManagerDungeon::leaveCaves() {
-    RunEnding::won();
+    RunEnding::won(getContext());
     GameController::getInstance().leaveCaves();
 }
 
@@ -330,7 +332,7 @@ void SceneManagerDungeon::watchWanderers() {
     }
     // Those in view as the party arrives were there before it.
     if (wanderersInView && inView > *wanderersInView) {
-        GameController::getInstance().announce(GameSignal::WandererAppeared);
+        getContext().signals.announce(GameSignal::WandererAppeared);
         tellOfTheBag();
     }
     wanderersInView = inView;
@@ -370,7 +372,7 @@ void SceneManagerDungeon::tellOfTheBag() {
                             : texts.getFormatted("bag.many", std::vector<std::string>{
                                                                  std::to_string(count), name}));
     }
-    const KeyBindings& keys = controller.getSettingsStore().getSettings().keys;
+    const KeyBindings& keys = getContext().settings.getSettings().keys;
     const std::string menuKey = KeyNames::toName(keys.getKeys(KeyBindings::Cancel).front());
     controller.pushScene(controller.getSceneFactory().createMessage(
         texts.getFormatted("bag.hint", std::vector<std::string>{list}) + "\n" +

@@ -155,6 +155,7 @@ void SceneManagerGameMenu::openEquipmentScreen() {
         }
     }
     memberMenu = equipmentBackground->addChild(std::move(members));
+    handOnContext(*memberMenu);
     styleMemberMenu();
 }
 
@@ -219,7 +220,7 @@ void SceneManagerGameMenu::quitToMainMenu() {
         finished = true;
         return;
     }
-    RunEnding::left();
+    RunEnding::left(getContext());
     GameController::getInstance().requestMainMenu();
 }
 
@@ -227,6 +228,7 @@ void SceneManagerGameMenu::openEquipmentList(PartyMember* member) {
     editedMember = member;
     equipmentList = memberMenu->addChild(std::make_unique<MenuNodeItems<Equipment>>(
         150, [this](Equipment* piece) { highlightEquipment(piece); }));
+    handOnContext(*equipmentList);
     styleEquipmentList(member);
     showDescriptionLine();
     for (int i = 0; i < attributeCount; ++i) {
@@ -359,6 +361,7 @@ void SceneManagerGameMenu::showSkills(Equipment* equipment) {
 void SceneManagerGameMenu::createSkillList() {
     skillList = equipmentBackground->addChild(std::make_unique<MenuNodeItems<Skill>>(
         150, [this](Skill* skill) { highlightSkill(skill); }));
+    handOnContext(*skillList);
     skillList->setLeftCancels(true);
     skillList->setCancelCallback([this] { focusSkills(false); });
     skillList->setCancelable(true);

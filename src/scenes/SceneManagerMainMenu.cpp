@@ -6,7 +6,10 @@
 #include "core/DungeonConfiguration.h"
 #include "core/GameController.h"
 #include "core/Localization.h"
+#include "core/RunRecords.h"
+#include "core/RunStory.h"
 #include "core/RunTape.h"
+#include "core/SettingsStore.h"
 #include "core/TextureList.h"
 #include "scenegraph/DrawableNode.h"
 #include "scenegraph/MenuNode.h"
@@ -74,15 +77,19 @@ bool SceneManagerMainMenu::waitsForKeys() {
 }
 
 void SceneManagerMainMenu::startGame() {
-    buildRun(getContext().tape.begin());
+    buildRun(getContext(), getContext().tape.begin());
 }
 
-void SceneManagerMainMenu::buildRun(int seedBase) {
+void SceneManagerMainMenu::buildRun(const Context& context, int seedBase) {
     GameController& controller = GameController::getInstance();
     controller.setParty(NewRun::createParty().release());
     controller.setDungeonConfiguration(NewRun::createDungeon(seedBase).release());
-    controller.getRunStory().begin(static_cast<std::uint32_t>(seedBase));
+    context.story.begin(static_cast<std::uint32_t>(seedBase));
     controller.descendLevel();
+}
+
+RunTape::Build SceneManagerMainMenu::builder(const Context& context) {
+    return [&context](int seedBase) { buildRun(context, seedBase); };
 }
 
 void SceneManagerMainMenu::chooseNewGame() {
@@ -109,7 +116,7 @@ void SceneManagerMainMenu::askToAbandon() {
 void SceneManagerMainMenu::continueGame() {
     std::optional<RunSave> save = savedRuns.load ? savedRuns.load() : std::nullopt;
     if (save) {
-        getContext().tape.continueRun(std::move(*save), &buildRun);
+        getContext().tape.continueRun(std::move(*save), builder(getContext()));
     }
 }
 
@@ -124,20 +131,16 @@ bool SceneManagerMainMenu::hasSavedRun() const {
 
 void SceneManagerMainMenu::openOptions() {
     GameController& controller = GameController::getInstance();
-    controller.pushScene(std::make_unique<SceneManagerOptions>(
-        controller.getRenderTarget(), controller.getWidth(), controller.getHeight(),
-        controller.getSettingsStore()));
+    controller.pushScene(
+        std::make_unique<SceneManagerOptions>(controller.getRenderTarget(), controller.getWidth(),
+                                              controller.getHeight(), getContext().settings));
 }
 
 void SceneManagerMainMenu::openRecords() {
     GameController& controller = GameController::getInstance();
     controller.pushScene(std::make_unique<SceneManagerRecords>(
         controller.getRenderTarget(), controller.getWidth(), controller.getHeight(),
-        recordsSource ? recordsSource() : std::vector<RunRecord>()));
-}
-
-void SceneManagerMainMenu::setRecordsSource(RecordsSource source) {
-    recordsSource = std::move(source);
+        getContext().records.read(), getContext().settings.getSettings().keys));
 }
 
 void SceneManagerMainMenu::quit() {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/RunRecord.h"
 #include "core/RunSave.h"
+#include "core/RunTape.h"
 #include "scenes/SceneManager.h"
 
 #include <functional>
@@ -25,26 +25,23 @@ public:
     // A new run: a new party of two with three pieces of equipment, a new
     // five-level dungeon with a new seed base, and its first level.
     virtual void startGame();
-    // Makes a run's party, dungeon and first level from its seed base: what
-    // a new run and a continued one have in common.
-    static void buildRun(int seedBase);
+    // Makes a run's party, dungeon and first level from its seed base, and
+    // begins its story: what a new run and a continued one have in common.
+    static void buildRun(const Context& context, int seedBase);
+    // buildRun for the tape, which continues runs with it.
+    static RunTape::Build builder(const Context& context);
     // With a kept run, asks first whether to abandon it; else starts at once.
     virtual void chooseNewGame();
     // Brings the kept run back, if it can be read.
     virtual void continueGame();
     // Opens the options screen over the menu.
     virtual void openOptions();
-    // Opens the records screen over the menu, with the runs the records
-    // source gives (none without one).
+    // Opens the records screen over the menu, with the context's records.
     virtual void openRecords();
     // Closes the game's window, which ends the frame loop after this frame
     // (GameController::quitGame). Nothing happens when the controller draws
     // into something else and no quit handler is set.
     virtual void quit();
-
-    // Where the records screen takes its runs from, asked each time it opens.
-    using RecordsSource = std::function<std::vector<RunRecord>()>;
-    void setRecordsSource(RecordsSource source);
 
     // The run kept to be continued, as the menu reaches it.
     struct SavedRuns {
@@ -67,7 +64,6 @@ private:
     void listEntries();
     void askToAbandon();
 
-    RecordsSource recordsSource;
     SavedRuns savedRuns;
     bool continueListed = false;
     // A new run waits for the question over the menu to close.

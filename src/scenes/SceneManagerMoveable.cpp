@@ -1,5 +1,6 @@
 #include "scenes/SceneManagerMoveable.h"
 
+#include "core/Context.h"
 #include "core/GameController.h"
 #include "dungeon/MapEventEnemy.h"
 #include "dungeon/TileMap.h"
@@ -64,8 +65,16 @@ void SceneManagerMoveable::setPartyNode(Node* node) {
 }
 
 MapEvent* SceneManagerMoveable::addEvent(std::unique_ptr<MapEvent> event) {
+    event->setSignals(hasContext() ? &getContext().signals : nullptr);
     events.push_back(std::move(event));
     return events.back().get();
+}
+
+void SceneManagerMoveable::setContext(const Context* context) {
+    SceneManager::setContext(context);
+    for (const std::unique_ptr<MapEvent>& event : events) {
+        event->setSignals(context != nullptr ? &context->signals : nullptr);
+    }
 }
 
 void SceneManagerMoveable::onUpdate() {

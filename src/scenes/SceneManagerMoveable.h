@@ -28,6 +28,8 @@ public:
     std::string describeState() override;
     int getFacing() const;
     const std::vector<std::unique_ptr<MapEvent>>& getEvents() const;
+    // The map events get the context's signals too.
+    void setContext(const Context* context) override;
 
 protected:
     void onUpdate() override;

@@ -1,6 +1,8 @@
 #include "scenes/SceneManagerOptions.h"
 
+#include "core/Context.h"
 #include "core/GameController.h"
+#include "core/KeyCapture.h"
 #include "core/KeyNames.h"
 #include "core/Localization.h"
 #include "core/SettingsStore.h"
@@ -84,8 +86,8 @@ SceneManagerOptions::SceneManagerOptions(sf::RenderTarget* target, int width, in
 }
 
 SceneManagerOptions::~SceneManagerOptions() {
-    if (captured) {
-        GameController::getInstance().setKeyCapture(false);
+    if (captured && hasContext()) {
+        getContext().keyCapture.setCapturing(false);
     }
 }
 
@@ -226,7 +228,7 @@ void SceneManagerOptions::change(const Settings& settings) {
 void SceneManagerOptions::startCapture(KeyBindings::Action action) {
     captured = action;
     heldBefore.reset();
-    GameController::getInstance().setKeyCapture(true);
+    getContext().keyCapture.setCapturing(true);
     getMenu()->setCursorVisible(false);
     const auto& keys = store.getSettings().keys.getKeys(action);
     setHint(formatted("options.press_key", {actionName(action), KeyNames::toName(keys.front())}));
@@ -269,7 +271,7 @@ void SceneManagerOptions::bindKey(sf::Keyboard::Key key) {
 
 void SceneManagerOptions::endCapture(const std::string& hintText) {
     captured.reset();
-    GameController::getInstance().setKeyCapture(false);
+    getContext().keyCapture.setCapturing(false);
     getMenu()->setCursorVisible(true);
     latchHeldKeys = true;
     setHint(hintText);

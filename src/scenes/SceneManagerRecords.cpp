@@ -4,7 +4,6 @@
 #include "core/KeyNames.h"
 #include "core/Localization.h"
 #include "core/RecordsFile.h"
-#include "core/SettingsStore.h"
 #include "scenegraph/DrawableNode.h"
 #include "scenegraph/TextNode.h"
 
@@ -54,15 +53,14 @@ std::unique_ptr<DrawableNode> rectangle(const sf::FloatRect& area, const sf::Col
     return std::make_unique<DrawableNode>(shape);
 }
 
-std::string firstKey(KeyBindings::Action action) {
-    const KeyBindings& keys = GameController::getInstance().getSettingsStore().getSettings().keys;
+std::string firstKey(const KeyBindings& keys, KeyBindings::Action action) {
     return KeyNames::toName(keys.getKeys(action).front());
 }
 
 } // namespace
 
 SceneManagerRecords::SceneManagerRecords(sf::RenderTarget* target, int width, int height,
-                                         std::vector<RunRecord> records)
+                                         std::vector<RunRecord> records, const KeyBindings& keys)
     : SceneManager(target, width, height), note(nullptr), hint(nullptr), keysLatched(false),
       closed(false) {
     const float w = static_cast<float>(width);
@@ -86,10 +84,10 @@ SceneManagerRecords::SceneManagerRecords(sf::RenderTarget* target, int width, in
         addRow(rows.back(), firstRowTop + rowHeight * static_cast<float>(i));
     }
     note = addText(best.empty() ? text("records.none") : "", left + columnLeft[0], firstRowTop);
-    hint = addText(
-        Localization::getInstance().getFormatted(
-            "records.hint", {firstKey(KeyBindings::Confirm), firstKey(KeyBindings::Cancel)}),
-        left + columnLeft[0], hintTop);
+    hint = addText(Localization::getInstance().getFormatted(
+                       "records.hint",
+                       {firstKey(keys, KeyBindings::Confirm), firstKey(keys, KeyBindings::Cancel)}),
+                   left + columnLeft[0], hintTop);
 }
 
 SceneManagerRecords::~SceneManagerRecords() = default;

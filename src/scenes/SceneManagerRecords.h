@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/KeyBindings.h"
 #include "core/RunRecord.h"
 #include "scenes/SceneManager.h"
 
@@ -15,8 +16,9 @@ class TextNode;
 class SceneManagerRecords : public SceneManager {
 public:
     // Shows the best of the given runs, in any order.
+    // The hint names the first keys of the player's bindings.
     SceneManagerRecords(sf::RenderTarget* target, int width, int height,
-                        std::vector<RunRecord> records);
+                        std::vector<RunRecord> records, const KeyBindings& keys);
     virtual ~SceneManagerRecords();
 
     bool isFinished() override;

@@ -3,7 +3,6 @@
 #include "core/GameController.h"
 #include "core/KeyNames.h"
 #include "core/Localization.h"
-#include "core/SettingsStore.h"
 #include "scenegraph/DrawableNode.h"
 #include "scenegraph/TextNode.h"
 
@@ -37,11 +36,11 @@ std::string formatted(const std::string& key, const std::string& value) {
 } // namespace
 
 SceneManagerRunSummary::SceneManagerRunSummary(sf::RenderTarget* target, int width, int height,
-                                               RunRecord record)
+                                               RunRecord record, const KeyBindings& keys)
     : SceneManager(target, width, height), record(std::move(record)), closed(false),
       confirm(KeyAction::Confirm) {
     buildLines();
-    buildPanel();
+    buildPanel(keys);
 }
 
 SceneManagerRunSummary::~SceneManagerRunSummary() = default;
@@ -74,7 +73,7 @@ void SceneManagerRunSummary::buildLines() {
     }
 }
 
-void SceneManagerRunSummary::buildPanel() {
+void SceneManagerRunSummary::buildPanel(const KeyBindings& keys) {
     const float w = static_cast<float>(getWidth());
     const float h = static_cast<float>(getHeight());
     Node* gui = getGuiRoot();
@@ -99,7 +98,6 @@ void SceneManagerRunSummary::buildPanel() {
         line->setColor(ink);
         line->translate(textLeft, firstLineTop + lineStep * static_cast<float>(i - 1));
     }
-    const KeyBindings& keys = GameController::getInstance().getSettingsStore().getSettings().keys;
     const std::string confirmKey = KeyNames::toName(keys.getKeys(KeyBindings::Confirm).front());
     auto* hint = gui->addChild(std::make_unique<TextNode>(formatted("summary.hint", confirmKey)));
     hint->setCharacterSize(16);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/FreshPress.h"
+#include "core/KeyBindings.h"
 #include "core/RunRecord.h"
 #include "scenes/SceneManager.h"
 
@@ -14,7 +15,9 @@
 // main menu.
 class SceneManagerRunSummary : public SceneManager {
 public:
-    SceneManagerRunSummary(sf::RenderTarget* target, int width, int height, RunRecord record);
+    // The hint names the first Confirm key of the player's bindings.
+    SceneManagerRunSummary(sf::RenderTarget* target, int width, int height, RunRecord record,
+                           const KeyBindings& keys);
     virtual ~SceneManagerRunSummary();
 
     bool isFinished() override;
@@ -30,7 +33,7 @@ protected:
 
 private:
     void buildLines();
-    void buildPanel();
+    void buildPanel(const KeyBindings& keys);
 
     RunRecord record;
     std::vector<std::string> lines;

@@ -107,7 +107,7 @@ protected:
     void continueFromMenu(RunSave save) {
         controller().setFrameClock(&clock);
         controller().setKeySource(&keys);
-        tape().continueRun(std::move(save), &SceneManagerMainMenu::buildRun);
+        tape().continueRun(std::move(save), SceneManagerMainMenu::builder(context.get()));
         controller().tick();
         playRecorded();
     }
@@ -195,7 +195,7 @@ TEST_F(ContinueRun, AScriptedRunWithLevelUpsAndBattlesComesBack) {
     startFresh();
     controller().setFrameClock(&clock);
     controller().setKeySource(&keys);
-    SceneManagerMainMenu::buildRun(tape().begin());
+    SceneManagerMainMenu::buildRun(context.get(), tape().begin());
     const sf::Keyboard::Key walks[] = {sf::Keyboard::Right, sf::Keyboard::Down, sf::Keyboard::Left,
                                        sf::Keyboard::Up};
     for (int frame = 0; frame < 2400; ++frame) {
@@ -216,7 +216,7 @@ TEST_F(ContinueRun, AScriptedRunWithLevelUpsAndBattlesComesBack) {
     std::optional<RunSave> save = tape().keep();
     ASSERT_TRUE(save);
     controller().returnToMainMenu();
-    tape().continueRun(*save, &SceneManagerMainMenu::buildRun);
+    tape().continueRun(*save, SceneManagerMainMenu::builder(context.get()));
     controller().tick();
     EXPECT_EQ(failures, std::vector<std::string>());
     EXPECT_EQ(tape().describe(), save->check);

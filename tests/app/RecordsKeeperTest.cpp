@@ -2,7 +2,6 @@
 // kept, replays keep none unless told where, and trouble is named once.
 #include "app/Options.h"
 #include "app/RecordsKeeper.h"
-#include "core/GameController.h"
 
 #include <gtest/gtest.h>
 
@@ -48,27 +47,21 @@ protected:
         fs::remove_all(folder);
         fs::create_directories(folder);
     }
-    void TearDown() override {
-        GameController::getInstance().setRunEndedHandler(nullptr);
-        fs::remove_all(folder);
-    }
+    void TearDown() override { fs::remove_all(folder); }
 
     fs::path folder;
 };
 
-TEST_F(RecordsKeeperFolder, RunsTheControllerHandsOverAreKeptWhileInstalled) {
+TEST_F(RecordsKeeperFolder, RunsHandedToTheRecordsAreKeptInTheFile) {
     const fs::path path = folder / "records.tsv";
     std::ostringstream report;
     RecordsKeeper keeper(path, report);
-    GameController& controller = GameController::getInstance();
+    // As the context hands them over.
+    RunRecords& records = keeper;
+    records.keep(leftRun("2026-12-18T02:10:00Z"));
+    records.keep(leftRun("2026-12-18T02:20:00Z"));
 
-    keeper.install(controller);
-    controller.recordRun(leftRun("2026-12-18T02:10:00Z"));
-    controller.recordRun(leftRun("2026-12-18T02:20:00Z"));
-    keeper.uninstall(controller);
-    controller.recordRun(leftRun("2026-12-18T02:30:00Z"));
-
-    const std::vector<RunRecord> kept = keeper.read();
+    const std::vector<RunRecord> kept = records.read();
     ASSERT_EQ(kept.size(), 2u);
     EXPECT_EQ(kept[1].endedAt, "2026-12-18T02:20:00Z");
     EXPECT_EQ(lineCount(path), 3u) << "the header and two runs";
@@ -78,8 +71,7 @@ TEST_F(RecordsKeeperFolder, RunsTheControllerHandsOverAreKeptWhileInstalled) {
 TEST_F(RecordsKeeperFolder, WithoutAPathNothingIsKeptOrRead) {
     std::ostringstream report;
     RecordsKeeper keeper(fs::path(), report);
-    keeper.install(GameController::getInstance());
-    GameController::getInstance().recordRun(leftRun("2026-12-18T02:10:00Z"));
+    keeper.keep(leftRun("2026-12-18T02:10:00Z"));
     EXPECT_TRUE(keeper.read().empty());
     EXPECT_TRUE(fs::is_empty(folder));
     EXPECT_EQ(report.str(), "");

@@ -39,7 +39,7 @@ protected:
         ASSERT_TRUE(target.create(640, 480));
         GameController& controller = GameController::getInstance();
         controller.setRenderTarget(&target);
-        controller.setGame(std::make_unique<CaveCrawlGame>());
+        controller.setGame(std::make_unique<CaveCrawlGame>(context.get()));
     }
 
     void TearDown() override {

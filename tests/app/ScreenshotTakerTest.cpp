@@ -129,13 +129,13 @@ TEST_F(ScreenshotTaking, AWonRunIsTakenWithoutTheGameOverScreens) {
     RunRecord lost;
     lost.outcome = RunRecord::Outcome::Lost;
     pushScene<SceneManagerMainMenu>(&target, 640, 480);
-    pushScene<SceneManagerRecords>(&target, 640, 480, std::vector<RunRecord>{won});
+    pushScene<SceneManagerRecords>(&target, 640, 480, std::vector<RunRecord>{won}, KeyBindings());
     controller().tick();
-    pushScene<SceneManagerRunSummary>(&target, 640, 480, lost);
+    pushScene<SceneManagerRunSummary>(&target, 640, 480, lost, KeyBindings());
     controller().tick();
     EXPECT_TRUE(has("run-summary")) << "the summary of a lost run is no victory's";
     EXPECT_FALSE(has("victory-summary"));
-    pushScene<SceneManagerRunSummary>(&target, 640, 480, won);
+    pushScene<SceneManagerRunSummary>(&target, 640, 480, won, KeyBindings());
     controller().tick();
     pushScene<SceneManagerGameOver>(&target, 640, 480, TextureId::Victory);
     controller().tick();

@@ -2,6 +2,7 @@
 // device and played into nothing, so what the layer starts can be counted.
 #include "app/CaveCrawlGame.h"
 #include "app/SoundLayer.h"
+#include "core/GameSignals.h"
 #include "core/StreamRedirect.h"
 #include "enemies/EnemyFactory.h"
 #include "enemies/EnemyKind.h"
@@ -279,12 +280,12 @@ protected:
         ::setenv("ALSOFT_DRIVERS", "null", 1);
         layer = std::make_unique<SoundLayer>("sound", SoundLayer::defaultVolume, false, report);
         ASSERT_TRUE(layer->isOn()) << report.str();
-        controller().addSignalListener(layer.get());
+        context.getSignals().addListener(layer.get());
         game().setBattleListener(layer.get());
     }
 
     void TearDown() override {
-        controller().removeSignalListener(layer.get());
+        context.getSignals().removeListener(layer.get());
         game().setBattleListener(nullptr);
         BattleSceneFixture::TearDown();
     }

@@ -65,7 +65,7 @@ protected:
     void SetUp() override {
         ScriptedGame::SetUp();
         // Wandering enemies may cross the path; their battles end at once.
-        game = installRecordingGame(&target, true);
+        game = installRecordingGame(context.get(), &target, true);
         // 16 pixels a frame, exactly: the feet come to rest on cell centres.
         clock.setStep(sf::seconds(1.f / 16.f));
     }

@@ -1,5 +1,6 @@
 #include "core/GameController.h"
 #include "core/GameSignalListener.h"
+#include "core/GameSignals.h"
 #include "enemies/EnemyFactory.h"
 #include "rules/CharacterClass.h"
 #include "rules/Party.h"
@@ -130,7 +131,7 @@ TEST_F(GameControllerBattleTest, TheGameOverIsAnnouncedOnceAsItsPictureComes) {
         controller().pushScene(std::make_unique<RecordingScene>(log, "dungeon"));
         setParty(c.formation);
         GameOverEar ear;
-        controller().addSignalListener(&ear);
+        context.getSignals().addListener(&ear);
         if (c.showDirectly) {
             controller().checkPartyDefeated();
             controller().showGameOver();
@@ -140,7 +141,7 @@ TEST_F(GameControllerBattleTest, TheGameOverIsAnnouncedOnceAsItsPictureComes) {
         for (int frames = 0; frames < 3; ++frames) {
             controller().tick();
         }
-        controller().removeSignalListener(&ear);
+        context.getSignals().removeListener(&ear);
 
         EXPECT_EQ(ear.heardOnTop.size(), c.signals) << c.name;
         for (Scene* top : ear.heardOnTop) {

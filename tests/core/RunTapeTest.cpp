@@ -5,7 +5,10 @@
 // the party down), so that a run that does not come back shows in its check
 // line.
 #include "app/CaveCrawlGame.h"
+#include "core/Context.h"
 #include "core/DungeonConfiguration.h"
+#include "core/GameSignalListener.h"
+#include "core/GameSignals.h"
 #include "core/InvalidArgumentException.h"
 #include "core/Random.h"
 #include "core/RunTape.h"
@@ -37,7 +40,10 @@ protected:
     void onUpdate() override {
         draws += Random::next() % 7;
         GameController& controller = GameController::getInstance();
-        presses += controller.isActionTriggered(KeyAction::Confirm) ? 1 : 0;
+        if (controller.isActionTriggered(KeyAction::Confirm)) {
+            ++presses;
+            getContext().signals.announce(GameSignal::MenuConfirmed);
+        }
         if (level == 1 && presses == 10 && !descended) {
             descended = true;
             controller.descendLevel();
@@ -52,9 +58,16 @@ private:
     bool descended = false;
 };
 
+class SignalCount : public GameSignalListener {
+public:
+    void onGameSignal(GameSignal) override { ++heard; }
+    int heard = 0;
+};
+
 class TapedGame : public CaveCrawlGame {
 public:
-    explicit TapedGame(std::vector<std::string>& drawn) : drawn(drawn) {}
+    TapedGame(const Context& context, std::vector<std::string>& drawn)
+        : CaveCrawlGame(context), drawn(drawn) {}
 
     std::unique_ptr<Scene> createDungeonLevel(int, int, int, int dungeonLevel) override {
         return std::make_unique<TapedLevel>(dungeonLevel, drawn);
@@ -68,15 +81,17 @@ class RunTapeTest : public ScriptedGame {
 protected:
     void SetUp() override {
         ScriptedGame::SetUp();
-        controller().setGame(std::make_unique<TapedGame>(drawn));
+        controller().setGame(std::make_unique<TapedGame>(context.get(), drawn));
         controller().setRedrawAlways(true);
         pushScene<RecordingScene>(log, "menu");
         tape().setKeptHandler([this](RunSave save) { kept.push_back(std::move(save)); });
         tape().setRefusedHandler([this](const std::string& why) { refused.push_back(why); });
         controller().seedRun(5);
+        context.getSignals().addListener(&signals);
     }
 
     void TearDown() override {
+        context.getSignals().removeListener(&signals);
         tape().setKeptHandler(nullptr);
         tape().setRefusedHandler(nullptr);
         controller().setRedrawAlways(false);
@@ -130,6 +145,7 @@ protected:
     std::vector<std::string> drawn;
     std::vector<RunSave> kept;
     std::vector<std::string> refused;
+    SignalCount signals;
     int builds = 0;
 };
 
@@ -177,6 +193,7 @@ TEST_F(RunTapeTest, AContinuedRunComesBackAsKeptUnseenAndGoesOnLive) {
     const RunSave save = playedRun();
     goElsewhere();
     kept.clear();
+    signals.heard = 0;
     tape().continueRun(save, builder());
     EXPECT_EQ(controller().getDungeonLevel(), 0) << "not before the frame ends";
     controller().tick();
@@ -184,15 +201,19 @@ TEST_F(RunTapeTest, AContinuedRunComesBackAsKeptUnseenAndGoesOnLive) {
     EXPECT_EQ(refused, std::vector<std::string>());
     EXPECT_EQ(tape().describe(), save.check);
     EXPECT_TRUE(drawn.empty()) << "the kept frames are played unseen";
+    EXPECT_EQ(signals.heard, 0) << "and unheard";
     EXPECT_TRUE(kept.empty()) << "nothing is handed over while the run comes back";
     EXPECT_TRUE(controller().isPresenting());
 
-    play(1);
+    // Confirm was held as the run was kept: it is let go first.
+    controller().tick();
     EXPECT_FALSE(tape().wasContinued());
-    EXPECT_EQ(drawn, std::vector<std::string>{"level 2"}) << "live again";
+    play(1);
+    EXPECT_EQ(drawn, (std::vector<std::string>{"level 2", "level 2"})) << "live again";
+    EXPECT_EQ(signals.heard, 1);
     std::optional<RunSave> later = tape().keep();
     ASSERT_TRUE(later);
-    EXPECT_EQ(later->frames.getFrameCount(), save.frames.getFrameCount() + 1);
+    EXPECT_EQ(later->frames.getFrameCount(), save.frames.getFrameCount() + 2);
     EXPECT_EQ(later->randomState, save.randomState);
 }
 

@@ -74,7 +74,7 @@ class ChestEvent : public ScriptedGame {
 protected:
     void SetUp() override {
         ScriptedGame::SetUp();
-        game = installRecordingGame(&target);
+        game = installRecordingGame(context.get(), &target);
         controller().setParty(new Party());
     }
 
@@ -172,7 +172,7 @@ class EnemyBattle : public ScriptedGame {
 protected:
     void SetUp() override {
         ScriptedGame::SetUp();
-        game = installRecordingGame(&target);
+        game = installRecordingGame(context.get(), &target);
     }
 
     RecordingGame* game = nullptr;

@@ -1,6 +1,7 @@
 // The battle's flow as the rules run it, without a window: what it announces,
 // in which order, and what it leaves to whoever drives it.
 #include "app/CaveCrawlGame.h"
+#include "core/GameContext.h"
 #include "core/GameController.h"
 #include "core/Random.h"
 #include "core/RandomSource.h"
@@ -52,7 +53,7 @@ private:
 class BattleModelTest : public ::testing::Test, public BattleListener, public BattleAnimations {
 protected:
     void SetUp() override {
-        GameController::getInstance().setGame(std::make_unique<CaveCrawlGame>());
+        GameController::getInstance().setGame(std::make_unique<CaveCrawlGame>(context.get()));
         // Level-ups draw their gains.
         GameController::getInstance().seedRun(1);
         party = new Party();
@@ -147,6 +148,7 @@ protected:
     }
     std::string describe(const BattleEvents::Defeat&) { return "defeat"; }
 
+    GameContext context{GameController::getInstance()};
     Party* party = nullptr;
     std::vector<std::unique_ptr<Entity>> enemies;
     std::unique_ptr<BattleModel> model;

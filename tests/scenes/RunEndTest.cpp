@@ -1,6 +1,7 @@
 // How a run ends, won or lost, and what is kept and shown of it; the
 // wanderers deeper levels bring and the word on the bag before the first battle.
 #include "core/DungeonConfiguration.h"
+#include "core/RunRecords.h"
 #include "core/StreamRedirect.h"
 #include "dungeon/MapEventEnemy.h"
 #include "dungeon/MapEventGuardian.h"
@@ -50,20 +51,17 @@ class RunEnd : public ScriptedGame {
 protected:
     void SetUp() override {
         ScriptedGame::SetUp();
-        game = installRecordingGame(&target, true);
+        game = installRecordingGame(context.get(), &target, true);
         auto* party = new Party();
         for (int i = 0; i < 2; ++i) {
             party->addMember(CharacterClass::getCharacterClass(0)->createPartyMember())
                 ->setTeamId(0);
         }
         controller().setParty(party);
-        controller().setRunEndedHandler(
-            [this](const RunRecord& record) { records.push_back(record); });
         pushScene<Bottom>(&target);
     }
 
     void TearDown() override {
-        controller().setRunEndedHandler(nullptr);
         controller().returnToMainMenu();
         ScriptedGame::TearDown();
     }
@@ -71,7 +69,7 @@ protected:
     // A run of five levels, walked down to the last one.
     SceneManagerDungeon* goToTheLastLevel() {
         controller().setDungeonConfiguration(new DungeonConfiguration(5, 300));
-        controller().getRunStory().begin(300);
+        context.getStory().begin(300);
         const StreamRedirect quiet(std::cout, output);
         for (int level = 1; level <= 5; ++level) {
             controller().descendLevel();
@@ -112,7 +110,8 @@ protected:
     }
 
     RecordingGame* game = nullptr;
-    std::vector<RunRecord> records;
+    // The runs that ended, as the records got them.
+    std::vector<RunRecord> records() { return context.get().records.read(); }
     std::ostringstream output;
 };
 
@@ -155,11 +154,11 @@ TEST_F(RunEnd, TheLastLevelsGuardianBarsTheWayOutUntilItFallsAndLeavingWinsTheRu
     auto* picture = dynamic_cast<SceneManagerGameOver*>(controller().getActiveScene());
     ASSERT_NE(picture, nullptr);
     EXPECT_TRUE(picture->isVictory());
-    ASSERT_EQ(records.size(), 1u);
-    EXPECT_EQ(records[0].outcome, RunRecord::Outcome::Won);
-    EXPECT_EQ(records[0].ending, "left the caves");
-    EXPECT_EQ(records[0].deepestLevel, 5);
-    EXPECT_EQ(records[0].seed, 300u);
+    ASSERT_EQ(records().size(), 1u);
+    EXPECT_EQ(records()[0].outcome, RunRecord::Outcome::Won);
+    EXPECT_EQ(records()[0].ending, "left the caves");
+    EXPECT_EQ(records()[0].deepestLevel, 5);
+    EXPECT_EQ(records()[0].seed, 300u);
 
     // A fresh Confirm closes the picture onto the summary, the next one onto the menu.
     tap(Key::Space);
@@ -173,17 +172,17 @@ TEST_F(RunEnd, TheLastLevelsGuardianBarsTheWayOutUntilItFallsAndLeavingWinsTheRu
 }
 
 TEST_F(RunEnd, ARunEndsOnceAndOnlyWhileItRuns) {
-    controller().getRunStory().begin(7);
-    controller().getRunStory().noteBattleWon({EnemyKind::Bat, EnemyKind::Bat, EnemyKind::Spider});
-    const std::optional<RunRecord> left = RunEnding::left();
+    context.getStory().begin(7);
+    context.getStory().noteBattleWon({EnemyKind::Bat, EnemyKind::Bat, EnemyKind::Spider});
+    const std::optional<RunRecord> left = RunEnding::left(context.get());
     ASSERT_TRUE(left.has_value());
     EXPECT_EQ(left->outcome, RunRecord::Outcome::Left);
     EXPECT_EQ(left->battlesWon, 1);
     EXPECT_EQ(left->enemiesFelled, "2 bats, 1 cave spider");
     EXPECT_EQ(left->party,
               "Member 1: level 1, wearing nothing; Member 2: level 1, wearing nothing");
-    EXPECT_FALSE(RunEnding::won().has_value()) << "the run had ended already";
-    EXPECT_EQ(records.size(), 1u);
+    EXPECT_FALSE(RunEnding::won(context.get()).has_value()) << "the run had ended already";
+    EXPECT_EQ(records().size(), 1u);
 }
 
 TEST(RunEndWords, GroupsAreToldInWords) {
@@ -201,7 +200,7 @@ TEST(RunEndWords, GroupsAreToldInWords) {
 }
 
 TEST_F(RunEnd, TimeCountsOnlyWhileTheRunGoesOn) {
-    RunStory& story = controller().getRunStory();
+    RunStory& story = context.getStory();
     tickQuietly(60);
     EXPECT_EQ(story.getSecondsPlayed(), 0.f);
     story.begin(1);

@@ -47,7 +47,7 @@ class Dungeon : public ScriptedGame {
 protected:
     void SetUp() override {
         ScriptedGame::SetUp();
-        installRecordingGame(&target);
+        installRecordingGame(context.get(), &target);
         auto* party = new Party();
         for (int i = 0; i < 2; ++i) {
             party->addMember(CharacterClass::getCharacterClass(0)->createPartyMember())
@@ -348,7 +348,7 @@ TEST_F(Dungeon, StairsKeepTheLevelsLeftAndTheLastLevelHasNoWayDown) {
 }
 
 TEST_F(Dungeon, AnEnemyOnThePartyStartsABattleInItsFirstFrame) {
-    RecordingGame* game = installRecordingGame(&target);
+    RecordingGame* game = installRecordingGame(context.get(), &target);
     controller().setParty(new Party());
     OpenDungeon* level = pushLevel(42);
     const std::size_t eventsBefore = level->getEvents().size();
@@ -489,7 +489,7 @@ TEST_F(Dungeon, NeverMoreThanFourWanderersAndARefusedSpawnOnlyRestartsTheTimer) 
 }
 
 TEST_F(Dungeon, AWandererTakenByABattleMakesRoomForTheNextSpawn) {
-    RecordingGame* game = installRecordingGame(&target, true);
+    RecordingGame* game = installRecordingGame(context.get(), &target, true);
     OpenDungeon* level = pushLevel(42);
     {
         const StreamRedirect quiet(std::cout, output);

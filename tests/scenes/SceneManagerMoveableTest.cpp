@@ -29,7 +29,7 @@ class Walking : public ScriptedGame {
 protected:
     void SetUp() override {
         ScriptedGame::SetUp();
-        game = installRecordingGame(&target);
+        game = installRecordingGame(context.get(), &target);
     }
 
     WalkScene* pushWalk(const std::vector<std::string>& rows) {

@@ -139,11 +139,11 @@ TEST_F(OptionsScreen, AKeyIsBoundByPressingItUnlessItIsTakenKeptOrEscape) {
         store.change(Settings());
         choose(confirmRow);
         ASSERT_EQ(scene->getCapturedAction(), KeyBindings::Confirm) << bindCase.name;
-        EXPECT_TRUE(controller().isCapturingKeys());
+        EXPECT_TRUE(context.get().keyCapture.isCapturing());
         EXPECT_EQ(scene->getHint(), "Press the key for Confirm (Escape keeps Space).");
         tap(bindCase.pressed);
         EXPECT_EQ(scene->getCapturedAction(), std::nullopt) << bindCase.name;
-        EXPECT_FALSE(controller().isCapturingKeys()) << bindCase.name;
+        EXPECT_FALSE(context.get().keyCapture.isCapturing()) << bindCase.name;
         EXPECT_EQ(keysOf(KeyBindings::Confirm), bindCase.confirmKeys) << bindCase.name;
         EXPECT_EQ(scene->getHint(), bindCase.hint) << bindCase.name;
         EXPECT_FALSE(closed()) << bindCase.name;

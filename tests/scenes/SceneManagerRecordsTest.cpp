@@ -37,7 +37,8 @@ class RecordsScreen : public ScriptedGame {
 protected:
     SceneManagerRecords* open(std::vector<RunRecord> records) {
         menu = pushScene<MainMenu>(&target);
-        auto* scene = pushScene<SceneManagerRecords>(&target, 640, 480, std::move(records));
+        auto* scene =
+            pushScene<SceneManagerRecords>(&target, 640, 480, std::move(records), KeyBindings());
         controller().tick();
         return scene;
     }
@@ -112,11 +113,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, RecordsScreenKeys, ::testing::ValuesIn(closeCases
 
 TEST_F(RecordsScreen, TheMainMenuOpensItAndAKeyHeldFromThereDoesNotCloseIt) {
     menu = pushScene<MainMenu>(&target);
-    int reads = 0;
-    menu->setRecordsSource([&reads] {
-        ++reads;
-        return std::vector<RunRecord>{run(RunRecord::Outcome::Won, 5, 600, 9u)};
-    });
+    context.get().records.keep(run(RunRecord::Outcome::Won, 5, 600, 9u));
     tap(sf::Keyboard::Down);
     tap(sf::Keyboard::Down);
     keys.press(sf::Keyboard::Space);
@@ -125,8 +122,7 @@ TEST_F(RecordsScreen, TheMainMenuOpensItAndAKeyHeldFromThereDoesNotCloseIt) {
     }
     auto* screen = dynamic_cast<SceneManagerRecords*>(controller().getActiveScene());
     ASSERT_NE(screen, nullptr) << "the Space that opened it is still held";
-    EXPECT_EQ(screen->getRows().size(), 1u);
-    EXPECT_EQ(reads, 1);
+    EXPECT_EQ(screen->getRows().size(), 1u) << "the run the records keep";
 
     keys.release(sf::Keyboard::Space);
     controller().tick();

@@ -3,6 +3,7 @@
 // held while walking must not move the new battle's cursor, and a Space
 // meant for a chest must not choose Attack.
 #include "core/GameController.h"
+#include "core/MemorySettingsStore.h"
 #include "core/SceneFactory.h"
 #include "enemies/EnemyFactory.h"
 #include "rules/CharacterClass.h"
@@ -91,7 +92,7 @@ std::string recordsShown(Scene* scene) {
 
 void openRecords() {
     controller().pushScene(std::make_unique<SceneManagerRecords>(
-        controller().getRenderTarget(), 640, 480, std::vector<RunRecord>()));
+        controller().getRenderTarget(), 640, 480, std::vector<RunRecord>(), KeyBindings()));
 }
 
 std::string messageShown(Scene* scene) {
@@ -148,9 +149,9 @@ INSTANTIATE_TEST_SUITE_P(
                     gameMenuCursor, "cursor 0", "cursor 1"},
         OpeningCase{"Options", sf::Keyboard::Down,
                     [] {
+                        static MemorySettingsStore store;
                         controller().pushScene(std::make_unique<SceneManagerOptions>(
-                            controller().getRenderTarget(), 640, 480,
-                            controller().getSettingsStore()));
+                            controller().getRenderTarget(), 640, 480, store));
                     },
                     optionsCursor, "cursor 0", "cursor 1"},
         OpeningCase{"RecordsConfirm", sf::Keyboard::Space, openRecords, recordsShown, "records up",

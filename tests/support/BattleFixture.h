@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/CaveCrawlGame.h"
+#include "core/GameContext.h"
 #include "core/GameController.h"
 #include "rules/BattleModel.h"
 #include "rules/CharacterClass.h"
@@ -19,7 +20,7 @@
 class BattleFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        controller().setGame(std::make_unique<CaveCrawlGame>());
+        controller().setGame(std::make_unique<CaveCrawlGame>(context.get()));
         party = new Party();
         controller().setParty(party);
         model = std::make_unique<BattleModel>(party);
@@ -52,6 +53,7 @@ protected:
         return member;
     }
 
+    GameContext context{GameController::getInstance()};
     std::unique_ptr<BattleModel> model;
     BattleModel* battle = nullptr;
     Party* party = nullptr;

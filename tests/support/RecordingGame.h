@@ -32,8 +32,8 @@ private:
 // quickBattles its battles end at once.
 class RecordingGame : public CaveCrawlGame {
 public:
-    explicit RecordingGame(sf::RenderTarget* target, bool quickBattles = false)
-        : target(target), quickBattles(quickBattles) {}
+    RecordingGame(const Context& context, sf::RenderTarget* target, bool quickBattles = false)
+        : CaveCrawlGame(context), target(target), quickBattles(quickBattles) {}
 
     std::unique_ptr<Scene> createBattle(const std::vector<Entity*>& enemies) override {
         std::vector<int> teams;
@@ -62,8 +62,9 @@ private:
 };
 
 // Makes the controller run a RecordingGame and hands back a look at it.
-inline RecordingGame* installRecordingGame(sf::RenderTarget* target, bool quickBattles = false) {
-    auto recording = std::make_unique<RecordingGame>(target, quickBattles);
+inline RecordingGame* installRecordingGame(const Context& context, sf::RenderTarget* target,
+                                           bool quickBattles = false) {
+    auto recording = std::make_unique<RecordingGame>(context, target, quickBattles);
     RecordingGame* installed = recording.get();
     GameController::getInstance().setGame(std::move(recording));
     return installed;

@@ -23,9 +23,7 @@ protected:
         controller().setKeySource(&keys);
         controller().setFrameClock(&clock);
         controller().setRenderTarget(&target);
-        controller().setGame(std::make_unique<CaveCrawlGame>());
-        // No run goes on from an earlier test of the same process.
-        controller().getRunStory() = RunStory();
+        controller().setGame(std::make_unique<CaveCrawlGame>(context.get()));
     }
 
     void TearDown() override {

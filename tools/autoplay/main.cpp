@@ -251,11 +251,9 @@ AutoPlayer::Run playRun(const Options& options, ScriptedKeySource& keys, std::ui
     return player.playRun(options.frames, deadline);
 }
 
-Tally playRuns(const Options& options, ScriptedKeySource& keys, sf::RenderTarget& target,
-               std::shared_ptr<RecordsKeeper> records) {
-    auto mainMenu = std::make_unique<SceneManagerMainMenu>(&target, 640, 480);
-    mainMenu->setRecordsSource([records] { return records->read(); });
-    GameController::getInstance().pushScene(std::move(mainMenu));
+Tally playRuns(const Options& options, ScriptedKeySource& keys, sf::RenderTarget& target) {
+    GameController::getInstance().pushScene(
+        std::make_unique<SceneManagerMainMenu>(&target, 640, 480));
     const auto deadline = options.seconds > 0 ? std::chrono::steady_clock::now() +
                                                     std::chrono::seconds(options.seconds)
                                               : AutoPlayer::Deadline::max();
@@ -307,8 +305,9 @@ int main(int argc, char** argv) {
     sf::RenderTarget& picture =
         options->noDrawing ? static_cast<sf::RenderTarget&>(undrawn) : *target;
     controller.setRenderTarget(&picture);
-    controller.setGame(std::make_unique<CaveCrawlGame>());
-    const GameContext context(controller);
+    RecordsKeeper records(std::filesystem::path(options->recordsFile), std::cerr);
+    const GameContext context(controller, nullptr, &records);
+    controller.setGame(std::make_unique<CaveCrawlGame>(context.get()));
     Recording recording;
     try {
         if (!options->recordFile.empty()) {
@@ -319,17 +318,13 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    const auto records =
-        std::make_shared<RecordsKeeper>(std::filesystem::path(options->recordsFile), std::cerr);
-    records->install(controller);
     Tally tally;
     try {
-        tally = playRuns(*options, keys, picture, records);
+        tally = playRuns(*options, keys, picture);
     } catch (const GenericException& error) {
         std::cerr << "cavecrawl-autoplay: the game stopped: " << error.what() << '\n';
         return 1;
     }
-    records->uninstall(controller);
     if (recording.isOpen() && !recording.finish()) {
         std::cerr << "cavecrawl-autoplay: " << options->recordFile
                   << ": could not write the whole recording\n";

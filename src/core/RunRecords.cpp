@@ -1,0 +1,3 @@
+#include "core/RunRecords.h"
+
+RunRecords::~RunRecords() = default;
