@@ -1,8 +1,10 @@
 #include "Artwork.h"
 
 #include "Figures.h"
+#include "ItemIcons.h"
 #include "Menus.h"
 #include "Screens.h"
+#include "SheetLayouts.h"
 #include "TileSheet.h"
 
 #include <map>
@@ -21,6 +23,24 @@ void require(bool condition, const std::string& what) {
 void checkSize(const Canvas& picture, const std::string& file, int width, int height) {
     require(picture.getWidth() == width && picture.getHeight() == height,
             file + " must be " + std::to_string(width) + " by " + std::to_string(height));
+}
+
+// Every id's cell and every empty slot's cell holds a picture; the rest, cell
+// 0 among them, stay clear, so that a wrong id shows nothing rather than
+// another piece.
+void checkItemSheet(const Canvas& sheet) {
+    using namespace layouts;
+    checkSize(sheet, "items.png", ItemIconsPerRow * ItemIconSize, ItemIconRows * ItemIconSize);
+    for (int cell = 0; cell < ItemIconsPerRow * ItemIconRows; ++cell) {
+        const bool item = cell >= FirstItemId && cell <= LastItemId;
+        const bool slot = cell >= EmptySlotCell && cell < EmptySlotCell + SlotCount;
+        const Canvas picture =
+            sheet.cropped(cell % ItemIconsPerRow * ItemIconSize,
+                          cell / ItemIconsPerRow * ItemIconSize, ItemIconSize, ItemIconSize);
+        require(picture.isBlank() != (item || slot),
+                "items.png cell " + std::to_string(cell) +
+                    (item || slot ? " must hold a picture" : " must be clear"));
+    }
 }
 
 void checkLayouts(const std::map<std::string, const Canvas*>& pictures) {
@@ -66,6 +86,7 @@ void checkLayouts(const std::map<std::string, const Canvas*>& pictures) {
     require(mainMenu.getWidth() == menu.getWidth() && mainMenu.getHeight() <= 480 &&
                 mainMenu.getHeight() >= menus::MainMenuRows * menus::MenuRow,
             "main-menu.png must hold five rows in the window");
+    checkItemSheet(get("items.png"));
 }
 
 } // namespace
@@ -92,6 +113,7 @@ const std::vector<Artwork>& artworks() {
         {"warden.png", figures::warden},
         {"map-warden.png", figures::wardenMapFigure},
         {"victory.png", screens::victory},
+        {"items.png", items::itemSheet},
     };
     return list;
 }
