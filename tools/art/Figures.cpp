@@ -158,91 +158,6 @@ Canvas rogueBody() {
     return c;
 }
 
-// ---- The bat: an enemy, facing left -----------------------------------------------
-
-struct Wing {
-    sf::Vector2f shoulder, wrist, body;
-    std::vector<sf::Vector2f> tips; // from the outermost finger inwards
-};
-
-void drawWing(Canvas& c, const Wing& wing) {
-    std::vector<sf::Vector2f> edge = wing.tips;
-    edge.push_back(wing.body);
-    for (std::size_t i = 0; i + 1 < edge.size(); ++i) {
-        fillPolygon(c, {wing.wrist, edge[i], edge[i + 1]},
-                    i % 2 == 0 ? palette::Purple1 : palette::Purple0);
-    }
-    fillPolygon(c, {wing.shoulder, wing.wrist, wing.body}, palette::Purple1);
-    // Scalloped trailing edge between the fingers.
-    for (std::size_t i = 0; i + 1 < edge.size(); ++i) {
-        const double mx = (edge[i].x + edge[i + 1].x) / 2.0;
-        const double my = (edge[i].y + edge[i + 1].y) / 2.0;
-        const double dx = edge[i + 1].x - edge[i].x;
-        const double dy = edge[i + 1].y - edge[i].y;
-        const double length = std::sqrt(dx * dx + dy * dy);
-        const double r = length * 0.32;
-        // Push the bite out of the wing, away from the wrist.
-        double ox = mx - wing.wrist.x;
-        double oy = my - wing.wrist.y;
-        const double o = std::sqrt(ox * ox + oy * oy);
-        ox /= o;
-        oy /= o;
-        c.fillEllipse(mx + ox * r * 0.75, my + oy * r * 0.75, r, r, palette::Clear);
-    }
-    thickLine(c, wing.shoulder.x, wing.shoulder.y, wing.wrist.x, wing.wrist.y, 1.0,
-              palette::Purple2);
-    for (const sf::Vector2f& tip : wing.tips) {
-        c.line(static_cast<int>(wing.wrist.x), static_cast<int>(wing.wrist.y),
-               static_cast<int>(tip.x), static_cast<int>(tip.y), palette::Purple2);
-    }
-    c.fillRect(static_cast<int>(wing.wrist.x) - 1, static_cast<int>(wing.wrist.y) - 1, 2, 2,
-               palette::Parch2);
-}
-
-// Turned to the left: ears up, snout forward, one glowing eye in front and the
-// far one half hidden, an open mouth with fangs.
-void batHead(Canvas& c) {
-    fillPolygon(c, {at(15, 12), at(14, 4), at(20, 11)}, palette::Purple1);
-    fillPolygon(c, {at(20, 11), at(23, 3), at(26, 12)}, palette::Purple1);
-    c.set(15, 7, palette::Red1);
-    c.set(15, 8, palette::Red1);
-    c.set(23, 7, palette::Red1);
-    c.fillEllipse(20.5, 15, 6, 5, palette::Purple1);
-    c.fillEllipse(19.5, 13, 3.5, 2.5, palette::Purple2);
-    c.fillEllipse(14.5, 16.5, 3, 2.2, palette::Purple2);
-    c.set(12, 16, palette::Ink);
-    // One glowing eye in front, the far one half hidden.
-    c.fillRect(15, 13, 3, 2, palette::Red2);
-    c.set(15, 13, palette::Glow);
-    c.fillRect(20, 13, 2, 2, palette::Red1);
-    c.set(20, 13, palette::Red2);
-    // Open mouth with fangs.
-    c.fillRect(13, 18, 5, 1, palette::Red0);
-    c.set(14, 19, palette::Parch4);
-    c.set(16, 19, palette::Parch4);
-    c.set(14, 20, palette::Parch3);
-}
-
-Canvas batBody() {
-    Canvas c(BattleFigureSize, BattleFigureSize);
-    // The far wing, higher and a little smaller.
-    drawWing(
-        c, {at(29, 20), at(38, 10), at(30, 27), {at(47, 13), at(46, 22), at(40, 26), at(34, 28)}});
-    // The near wing.
-    drawWing(c,
-             {at(20, 21), at(10, 11), at(21, 29), {at(1, 16), at(3, 25), at(9, 28), at(15, 30)}});
-    // Body, lit from above, with a paler furry chest.
-    c.fillEllipse(25, 24, 6.5, 8, palette::Purple1);
-    c.fillEllipse(23.5, 21.5, 4, 4.5, palette::Purple2);
-    c.fillEllipse(23.5, 26.5, 2.5, 3, palette::Purple2);
-    // Feet.
-    c.fillRect(22, 31, 2, 2, palette::Purple0);
-    c.fillRect(27, 31, 2, 2, palette::Purple0);
-    batHead(c);
-    c.outline(palette::Ink);
-    return c;
-}
-
 } // namespace
 
 Canvas mapFigure() {
@@ -257,14 +172,6 @@ Canvas rogue() {
     Canvas picture(BattleFigureSize, BattleFigureSize);
     picture.blendEllipse(24, 44.5, 15, 2.5, palette::Shadow);
     picture.draw(rogueBody(), 0, 0);
-    return picture;
-}
-
-Canvas bat() {
-    Canvas picture(BattleFigureSize, BattleFigureSize);
-    // The bat flies: its shadow lies on the ground well below it.
-    picture.blendEllipse(25, 44.5, 11, 2, palette::Shadow);
-    picture.draw(batBody(), 0, 4);
     return picture;
 }
 

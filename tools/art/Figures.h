@@ -31,9 +31,11 @@ Canvas bat();
 Canvas target();
 Canvas fireball();
 
-// The deeper levels' enemies (EnemyFigures.cpp), in battle facing left like
-// the bat, and on the map seen from the front like the map figure, in the
-// same rectangle of a 64 by 64 picture.
+// The deeper levels' enemies (Spider.cpp, Sporeling.cpp, Warden.cpp), in
+// battle facing left like the bat, and on the map seen from the front like
+// the map figure, in the same rectangle of a 64 by 64 picture. Each keeps a
+// colour family of its own, away from the party's greens and leathers and
+// the bats' purples.
 Canvas spider();
 Canvas spiderMapFigure();
 Canvas sporeling();

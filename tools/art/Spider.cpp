@@ -1,0 +1,135 @@
+#include "Figures.h"
+
+#include "Palette.h"
+#include "Shapes.h"
+
+#include <vector>
+
+// The cave spider of the deeper levels: dark brown with orange bands, away
+// from the party's greens and leathers and the bats' purples.
+namespace art::figures {
+
+namespace {
+
+using shapes::fillPolygon;
+using shapes::thickLine;
+
+sf::Vector2f at(double x, double y) {
+    return sf::Vector2f(static_cast<float>(x), static_cast<float>(y));
+}
+
+// A leg bent at the knee: hip to knee to foot.
+struct Leg {
+    sf::Vector2f hip, knee, foot;
+};
+
+void drawLeg(Canvas& c, const Leg& leg, double radius, sf::Color colour) {
+    thickLine(c, leg.hip.x, leg.hip.y, leg.knee.x, leg.knee.y, radius, colour);
+    thickLine(c, leg.knee.x, leg.knee.y, leg.foot.x, leg.foot.y, radius * 0.8, colour);
+}
+
+// The light catches the upper side of a near leg.
+void drawNearLeg(Canvas& c, const Leg& leg) {
+    drawLeg(c, leg, 1.3, palette::Earth2);
+    c.line(static_cast<int>(leg.hip.x), static_cast<int>(leg.hip.y) - 1,
+           static_cast<int>(leg.knee.x), static_cast<int>(leg.knee.y) - 1, palette::Earth4);
+    c.set(static_cast<int>(leg.knee.x), static_cast<int>(leg.knee.y), palette::Orange);
+}
+
+// ---- The spider: facing left, legs arched over the ground ------------------------
+
+void spiderAbdomen(Canvas& c) {
+    c.fillEllipse(32, 26, 10.5, 8.5, palette::Earth1);
+    c.fillEllipse(30, 23, 7, 5, palette::Earth2);
+    // Orange bands across the back, the spider's warning.
+    for (int band = 0; band < 3; ++band) {
+        const double x = 28.0 + 5.0 * band;
+        fillPolygon(c, {at(x, 19 + band), at(x + 2, 19 + band), at(x + 3, 27), at(x + 1, 27)},
+                    palette::Orange);
+    }
+    c.fillEllipse(27, 21, 2, 1.2, palette::Earth4);
+}
+
+void spiderHead(Canvas& c) {
+    c.fillEllipse(17, 30, 6.5, 5, palette::Earth2);
+    c.fillEllipse(16, 28, 3.5, 2, palette::Earth3);
+    // A cluster of eyes glowing red on the brow, the front pair largest.
+    c.fillRect(11, 27, 2, 2, palette::Red2);
+    c.set(11, 27, palette::Glow);
+    c.fillRect(14, 26, 2, 2, palette::Red2);
+    c.set(14, 26, palette::Glow);
+    c.set(17, 26, palette::Red2);
+    c.set(13, 25, palette::Red1);
+    // Fangs.
+    c.fillRect(11, 33, 1, 3, palette::Parch3);
+    c.fillRect(14, 34, 1, 2, palette::Parch2);
+}
+
+Canvas spiderBody() {
+    Canvas c(BattleFigureSize, BattleFigureSize);
+    const std::vector<Leg> far = {{at(15, 29), at(10, 17), at(5, 37)},
+                                  {at(17, 29), at(15, 15), at(14, 38)},
+                                  {at(20, 29), at(28, 15), at(32, 38)},
+                                  {at(22, 28), at(37, 17), at(45, 37)}};
+    for (const Leg& leg : far) {
+        drawLeg(c, leg, 1.1, palette::Earth0);
+    }
+    // The near hind legs pass under the abdomen, the front ones before the head.
+    drawNearLeg(c, {at(19, 32), at(24, 22), at(27, 42)});
+    drawNearLeg(c, {at(21, 31), at(36, 27), at(41, 41)});
+    spiderAbdomen(c);
+    spiderHead(c);
+    drawNearLeg(c, {at(14, 31), at(7, 21), at(2, 41)});
+    drawNearLeg(c, {at(16, 32), at(12, 19), at(9, 42)});
+    c.outline(palette::Ink);
+    return c;
+}
+
+// Seen from the front: the body low between eight arched legs, the round
+// abdomen rising behind it.
+Canvas spiderFront() {
+    Canvas c(MapFigureWidth, MapFigureHeight);
+    for (int side : {-1, 1}) {
+        for (int i = 0; i < 4; ++i) {
+            const double spread = 5.0 + 2.5 * i;
+            const Leg leg{at(16 + side * 4, 25 + i * 0.5), at(16 + side * (spread + 2), 16 + 2 * i),
+                          at(16 + side * (spread + 4.5), 31 + (i % 2))};
+            drawLeg(c, leg, 0.9, i % 2 == 0 ? palette::Earth2 : palette::Earth1);
+            c.set(static_cast<int>(leg.knee.x), static_cast<int>(leg.knee.y), palette::Orange);
+        }
+    }
+    c.fillEllipse(16, 18, 7.5, 6.5, palette::Earth1);
+    c.fillEllipse(15, 16, 4.5, 3, palette::Earth2);
+    c.fillRect(12, 19, 9, 1, palette::Orange);
+    c.fillRect(13, 21, 7, 1, palette::Orange);
+    c.fillEllipse(16, 27, 6, 4.5, palette::Earth2);
+    c.fillEllipse(15.5, 25.5, 3.5, 2, palette::Earth3);
+    c.fillRect(13, 26, 2, 2, palette::Red2);
+    c.fillRect(18, 26, 2, 2, palette::Red2);
+    c.set(13, 26, palette::Glow);
+    c.set(18, 26, palette::Glow);
+    c.set(15, 25, palette::Red1);
+    c.set(17, 25, palette::Red1);
+    c.fillRect(14, 30, 1, 2, palette::Parch3);
+    c.fillRect(17, 30, 1, 2, palette::Parch3);
+    c.outline(palette::Ink);
+    return c;
+}
+
+} // namespace
+
+Canvas spider() {
+    Canvas picture(BattleFigureSize, BattleFigureSize);
+    picture.blendEllipse(23, 43.5, 21, 2.5, palette::Shadow);
+    picture.draw(spiderBody(), 0, 0);
+    return picture;
+}
+
+Canvas spiderMapFigure() {
+    Canvas picture(64, 64);
+    picture.blendEllipse(MapFigureLeft + 16, MapFigureTop + 33.5, 12, 2.5, palette::Shadow);
+    picture.draw(spiderFront(), MapFigureLeft, MapFigureTop);
+    return picture;
+}
+
+} // namespace art::figures

@@ -1,0 +1,95 @@
+#include "Figures.h"
+
+#include "Palette.h"
+#include "Shapes.h"
+
+// The sporeling of the deeper levels: a pale stem under a blue, glowing cap.
+namespace art::figures {
+
+namespace {
+
+using shapes::thickLine;
+
+// ---- The sporeling: a walking mushroom under a glowing cap ------------------------
+
+void sporelingCap(Canvas& c, double cx, double cy, double rx, double ry) {
+    Canvas cap(c.getWidth(), c.getHeight());
+    cap.fillEllipse(cx, cy, rx, ry, palette::Blue1);
+    cap.fillEllipse(cx - rx * 0.25, cy - ry * 0.35, rx * 0.6, ry * 0.45, palette::Blue2);
+    // Only the dome: the underside is cut flat where the gills begin.
+    cap.fillRect(0, static_cast<int>(cy + ry * 0.35), cap.getWidth(), cap.getHeight(),
+                 palette::Clear);
+    cap.fillEllipse(cx, cy + ry * 0.35, rx * 0.9, ry * 0.22, palette::Parch1);
+    // Glowing spots.
+    const double spots[][2] = {{-0.55, -0.1}, {-0.1, -0.55}, {0.35, -0.3}, {0.65, 0.05}};
+    for (const auto& spot : spots) {
+        const int x = static_cast<int>(cx + spot[0] * rx);
+        const int y = static_cast<int>(cy + spot[1] * ry);
+        cap.fillRect(x, y, 2, 2, palette::Blue3);
+        cap.set(x, y, palette::Glow);
+    }
+    c.draw(cap, 0, 0);
+}
+
+Canvas sporelingBody() {
+    Canvas c(BattleFigureSize, BattleFigureSize);
+    // The far arm, then the stem with its shaded back.
+    thickLine(c, 28, 31, 33, 36, 1.6, palette::Parch1);
+    c.fillEllipse(23, 32, 8, 10, palette::Parch3);
+    c.fillEllipse(27, 33, 4, 8, palette::Parch2);
+    c.fillEllipse(19, 42, 3.5, 2, palette::Parch1);
+    c.fillEllipse(27, 42, 3.5, 2, palette::Parch1);
+    // Looking left: two dark eyes and a small round mouth.
+    c.fillRect(17, 27, 2, 3, palette::Ink);
+    c.fillRect(21, 27, 2, 3, palette::Ink);
+    c.set(17, 27, palette::Blue3);
+    c.fillRect(18, 33, 2, 1, palette::Earth1);
+    // The near arm, reaching forward.
+    thickLine(c, 18, 32, 11, 36, 1.7, palette::Parch2);
+    c.fillEllipse(10, 37, 2, 2, palette::Parch3);
+    sporelingCap(c, 24, 18, 17, 11);
+    c.outline(palette::Ink);
+    // Spores drifting from the cap, not outlined: they glow.
+    const int spores[][2] = {{6, 9}, {41, 6}, {44, 14}, {3, 18}, {36, 2}};
+    for (const auto& spore : spores) {
+        c.set(spore[0], spore[1], palette::Blue3);
+    }
+    return c;
+}
+
+Canvas sporelingFront() {
+    Canvas c(MapFigureWidth, MapFigureHeight);
+    thickLine(c, 9, 25, 6, 30, 1.3, palette::Parch2);
+    thickLine(c, 23, 25, 26, 30, 1.3, palette::Parch1);
+    c.fillEllipse(16, 26, 6.5, 8, palette::Parch3);
+    c.fillEllipse(19, 27, 3, 6.5, palette::Parch2);
+    c.fillEllipse(12, 33.5, 3, 1.6, palette::Parch1);
+    c.fillEllipse(20, 33.5, 3, 1.6, palette::Parch1);
+    c.fillRect(13, 23, 2, 3, palette::Ink);
+    c.fillRect(18, 23, 2, 3, palette::Ink);
+    c.set(13, 23, palette::Blue3);
+    c.set(18, 23, palette::Blue3);
+    sporelingCap(c, 16, 13, 14, 9);
+    c.outline(palette::Ink);
+    c.set(2, 4, palette::Blue3);
+    c.set(29, 7, palette::Blue3);
+    return c;
+}
+
+} // namespace
+
+Canvas sporeling() {
+    Canvas picture(BattleFigureSize, BattleFigureSize);
+    picture.blendEllipse(23, 44, 12, 2.2, palette::Shadow);
+    picture.draw(sporelingBody(), 0, 0);
+    return picture;
+}
+
+Canvas sporelingMapFigure() {
+    Canvas picture(64, 64);
+    picture.blendEllipse(MapFigureLeft + 16, MapFigureTop + 33.5, 9, 2.5, palette::Shadow);
+    picture.draw(sporelingFront(), MapFigureLeft, MapFigureTop);
+    return picture;
+}
+
+} // namespace art::figures
