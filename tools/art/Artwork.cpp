@@ -43,6 +43,35 @@ void checkItemSheet(const Canvas& sheet) {
     }
 }
 
+bool samePixels(const Canvas& a, const Canvas& b) {
+    if (a.getWidth() != b.getWidth() || a.getHeight() != b.getHeight()) {
+        return false;
+    }
+    for (int y = 0; y < a.getHeight(); ++y) {
+        for (int x = 0; x < a.getWidth(); ++x) {
+            if (a.get(x, y) != b.get(x, y)) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+// A fighter's strip holds its frames side by side, each the size of its
+// one-frame picture, and starts with that picture, so that a fighter shown
+// still looks as it always did.
+void checkFighterStrips(const std::map<std::string, const Canvas*>& pictures) {
+    for (const char* name : {"rogue", "bat", "spider", "sporeling", "warden"}) {
+        const std::string figureFile = std::string(name) + ".png";
+        const std::string stripFile = "fighter-" + figureFile;
+        const Canvas& figure = *pictures.at(figureFile);
+        const Canvas& strip = *pictures.at(stripFile);
+        checkSize(strip, stripFile, layouts::FighterFrames * figure.getWidth(), figure.getHeight());
+        require(samePixels(strip.cropped(0, 0, figure.getWidth(), figure.getHeight()), figure),
+                stripFile + " must start with " + figureFile);
+    }
+}
+
 void checkLayouts(const std::map<std::string, const Canvas*>& pictures) {
     const auto get = [&](const std::string& file) -> const Canvas& { return *pictures.at(file); };
     const Canvas& sheet = get("TileMap.png");
@@ -87,6 +116,7 @@ void checkLayouts(const std::map<std::string, const Canvas*>& pictures) {
                 mainMenu.getHeight() >= menus::MainMenuRows * menus::MenuRow,
             "main-menu.png must hold five rows in the window");
     checkItemSheet(get("items.png"));
+    checkFighterStrips(pictures);
 }
 
 } // namespace
@@ -114,6 +144,11 @@ const std::vector<Artwork>& artworks() {
         {"map-warden.png", figures::wardenMapFigure},
         {"victory.png", screens::victory},
         {"items.png", items::itemSheet},
+        {"fighter-rogue.png", figures::rogueFighter},
+        {"fighter-bat.png", figures::batFighter},
+        {"fighter-spider.png", figures::spiderFighter},
+        {"fighter-sporeling.png", figures::sporelingFighter},
+        {"fighter-warden.png", figures::wardenFighter},
     };
     return list;
 }

@@ -1,6 +1,8 @@
 #include "Figures.h"
 
+#include "Frames.h"
 #include "Palette.h"
+#include "SheetLayouts.h"
 #include "Shapes.h"
 
 #include <cmath>
@@ -83,14 +85,39 @@ void batHead(Canvas& c) {
     c.set(14, 20, palette::Parch3);
 }
 
-Canvas batBody() {
+// How far a wing has beaten down from the pose drawn: its wrist and its
+// finger tips sink by these many pixels for every ten they lie out from the
+// shoulder. On the way down the tips trail above the wrist, on the way up
+// below it.
+struct WingBeat {
+    double wrist = 0.0;
+    double tips = 0.0;
+};
+
+Wing beaten(Wing wing, WingBeat beat) {
+    const auto sink = [&](sf::Vector2f& point, double by) {
+        point.y += static_cast<float>(by * std::abs(point.x - wing.shoulder.x) / 10.0);
+    };
+    sink(wing.wrist, beat.wrist);
+    for (sf::Vector2f& tip : wing.tips) {
+        sink(tip, beat.tips);
+    }
+    return wing;
+}
+
+Canvas batBody(WingBeat beat = {}) {
     Canvas c(BattleFigureSize, BattleFigureSize);
     // The far wing, higher and a little smaller.
     drawWing(
-        c, {at(29, 20), at(38, 10), at(30, 27), {at(47, 13), at(46, 22), at(40, 26), at(34, 28)}});
+        c,
+        beaten(
+            {at(29, 20), at(38, 10), at(30, 27), {at(47, 13), at(46, 22), at(40, 26), at(34, 28)}},
+            beat));
     // The near wing.
-    drawWing(c,
-             {at(20, 21), at(10, 11), at(21, 29), {at(1, 16), at(3, 25), at(9, 28), at(15, 30)}});
+    drawWing(
+        c,
+        beaten({at(20, 21), at(10, 11), at(21, 29), {at(1, 16), at(3, 25), at(9, 28), at(15, 30)}},
+               beat));
     // Body, lit from above, with a paler furry chest.
     c.fillEllipse(25, 24, 6.5, 8, palette::Purple1);
     c.fillEllipse(23.5, 21.5, 4, 4.5, palette::Purple2);
@@ -103,14 +130,36 @@ Canvas batBody() {
     return c;
 }
 
+// The bat flies: its shadow lies on the ground well below it.
+Canvas batShadow() {
+    Canvas shadow(BattleFigureSize, BattleFigureSize);
+    shadow.blendEllipse(25, 44.5, 11, 2, palette::Shadow);
+    return shadow;
+}
+
+// The body is drawn this far down in its picture.
+constexpr int BatHover = 4;
+
 } // namespace
 
 Canvas bat() {
-    Canvas picture(BattleFigureSize, BattleFigureSize);
-    // The bat flies: its shadow lies on the ground well below it.
-    picture.blendEllipse(25, 44.5, 11, 2, palette::Shadow);
-    picture.draw(batBody(), 0, 4);
-    return picture;
+    return frames::onGround(batShadow(), frames::shifted(batBody(), 0, BatHover));
+}
+
+// The wings beat down and up again, lifting the body a little on the down
+// stroke; hit, it is knocked back to the right.
+Canvas batFighter() {
+    const Canvas shadow = batShadow();
+    const WingBeat beats[] = {{0, 0}, {5, 3}, {9, 8}, {3, 7}};
+    const int lift[] = {0, 1, 2, 1};
+    std::vector<Canvas> strip;
+    for (int frame = 0; frame < layouts::FighterIdleFrames; ++frame) {
+        strip.push_back(frames::onGround(
+            shadow, frames::shifted(batBody(beats[frame]), 0, BatHover - lift[frame])));
+    }
+    strip.push_back(
+        frames::onGround(shadow, frames::struck(frames::shifted(batBody(), 0, BatHover), 3)));
+    return frames::strip(strip);
 }
 
 } // namespace art::figures

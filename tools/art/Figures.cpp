@@ -1,10 +1,13 @@
 #include "Figures.h"
 
+#include "Frames.h"
 #include "Noise.h"
 #include "Palette.h"
+#include "SheetLayouts.h"
 #include "Shapes.h"
 
 #include <cmath>
+#include <vector>
 
 namespace art::figures {
 
@@ -158,6 +161,12 @@ Canvas rogueBody() {
     return c;
 }
 
+Canvas rogueShadow() {
+    Canvas shadow(BattleFigureSize, BattleFigureSize);
+    shadow.blendEllipse(24, 44.5, 15, 2.5, palette::Shadow);
+    return shadow;
+}
+
 } // namespace
 
 Canvas mapFigure() {
@@ -169,10 +178,25 @@ Canvas mapFigure() {
 }
 
 Canvas rogue() {
-    Canvas picture(BattleFigureSize, BattleFigureSize);
-    picture.blendEllipse(24, 44.5, 15, 2.5, palette::Shadow);
-    picture.draw(rogueBody(), 0, 0);
-    return picture;
+    return frames::onGround(rogueShadow(), rogueBody());
+}
+
+// She breathes, the light running along her dagger, and reels back when hit.
+Canvas rogueFighter() {
+    const Canvas shadow = rogueShadow();
+    const Canvas body = rogueBody();
+    const int glints[][2] = {{0, 0}, {38, 21}, {40, 20}, {42, 19}};
+    const int depths[] = {0, 1, 2, 1};
+    std::vector<Canvas> strip;
+    for (int frame = 0; frame < layouts::FighterIdleFrames; ++frame) {
+        Canvas posed = body;
+        if (frame > 0) {
+            posed.set(glints[frame][0], glints[frame][1], palette::Parch4);
+        }
+        strip.push_back(frames::onGround(shadow, frames::settle(posed, 28, 20, depths[frame])));
+    }
+    strip.push_back(frames::onGround(shadow, frames::struck(body, -3)));
+    return frames::strip(strip);
 }
 
 Canvas target() {

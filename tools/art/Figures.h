@@ -27,7 +27,11 @@ constexpr int GuardianMapHeight = 60;
 
 Canvas mapFigure();
 Canvas rogue();
+// "fighter-rogue.png": rogue() breathing, then hit (see SheetLayouts.h).
+Canvas rogueFighter();
 Canvas bat();
+// "fighter-bat.png": bat() beating its wings, then hit.
+Canvas batFighter();
 Canvas target();
 Canvas fireball();
 
@@ -37,11 +41,14 @@ Canvas fireball();
 // colour family of its own, away from the party's greens and leathers and
 // the bats' purples.
 Canvas spider();
+Canvas spiderFighter();
 Canvas spiderMapFigure();
 Canvas sporeling();
+Canvas sporelingFighter();
 Canvas sporelingMapFigure();
 // The guardian: a golem of rock with a molten core.
 Canvas warden();
+Canvas wardenFighter();
 Canvas wardenMapFigure();
 
 } // namespace art::figures

@@ -19,4 +19,16 @@ constexpr int LastItemId = 17;
 constexpr int EmptySlotCell = 24;
 constexpr int SlotCount = 5;
 
+// ---- fighter-*.png: the battle figures, idle and hit -----------------------------------
+//
+// One row of 5 frames, each the size of the one-frame battle figure (48 by
+// 48, 240 by 48 in all; the warden's 80 by 80, 400 by 80), the figure in the
+// same place within each frame. Frames 0 to 3 loop while the fighter waits
+// (about 0.2 s each); frame 4 is the fighter hit, recoiling and flashed
+// light, for a moment (about 0.15 s) before the loop takes over again.
+// Frame 0 is the one-frame picture ("rogue.png", "bat.png", ..., "mage.png").
+constexpr int FighterIdleFrames = 4;
+constexpr int FighterHitFrame = 4;
+constexpr int FighterFrames = 5;
+
 } // namespace art::layouts

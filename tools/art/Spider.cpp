@@ -1,6 +1,8 @@
 #include "Figures.h"
 
+#include "Frames.h"
 #include "Palette.h"
+#include "SheetLayouts.h"
 #include "Shapes.h"
 
 #include <vector>
@@ -65,7 +67,8 @@ void spiderHead(Canvas& c) {
     c.fillRect(14, 34, 1, 2, palette::Parch2);
 }
 
-Canvas spiderBody() {
+// `raise`: how many pixels the foremost leg is lifted off the ground, tapping.
+Canvas spiderBody(double raise = 0.0) {
     Canvas c(BattleFigureSize, BattleFigureSize);
     const std::vector<Leg> far = {{at(15, 29), at(10, 17), at(5, 37)},
                                   {at(17, 29), at(15, 15), at(14, 38)},
@@ -79,7 +82,7 @@ Canvas spiderBody() {
     drawNearLeg(c, {at(21, 31), at(36, 27), at(41, 41)});
     spiderAbdomen(c);
     spiderHead(c);
-    drawNearLeg(c, {at(14, 31), at(7, 21), at(2, 41)});
+    drawNearLeg(c, {at(14, 31), at(7, 21 - raise * 0.5), at(2 + raise * 0.5, 41 - raise)});
     drawNearLeg(c, {at(16, 32), at(12, 19), at(9, 42)});
     c.outline(palette::Ink);
     return c;
@@ -116,13 +119,31 @@ Canvas spiderFront() {
     return c;
 }
 
+Canvas spiderShadow() {
+    Canvas shadow(BattleFigureSize, BattleFigureSize);
+    shadow.blendEllipse(23, 43.5, 21, 2.5, palette::Shadow);
+    return shadow;
+}
+
 } // namespace
 
 Canvas spider() {
-    Canvas picture(BattleFigureSize, BattleFigureSize);
-    picture.blendEllipse(23, 43.5, 21, 2.5, palette::Shadow);
-    picture.draw(spiderBody(), 0, 0);
-    return picture;
+    return frames::onGround(spiderShadow(), spiderBody());
+}
+
+// The body sinks and rises between the legs while the foremost one taps;
+// hit, it is knocked back to the right.
+Canvas spiderFighter() {
+    const Canvas shadow = spiderShadow();
+    const double raises[] = {0, 0, 3, 1};
+    const int depths[] = {0, 1, 2, 1};
+    std::vector<Canvas> strip;
+    for (int frame = 0; frame < layouts::FighterIdleFrames; ++frame) {
+        strip.push_back(frames::onGround(
+            shadow, frames::settle(spiderBody(raises[frame]), 34, 25, depths[frame])));
+    }
+    strip.push_back(frames::onGround(shadow, frames::struck(spiderBody(), 3)));
+    return frames::strip(strip);
 }
 
 Canvas spiderMapFigure() {

@@ -1,7 +1,11 @@
 #include "Figures.h"
 
+#include "Frames.h"
 #include "Palette.h"
+#include "SheetLayouts.h"
 #include "Shapes.h"
+
+#include <vector>
 
 // The sporeling of the deeper levels: a pale stem under a blue, glowing cap.
 namespace art::figures {
@@ -31,7 +35,8 @@ void sporelingCap(Canvas& c, double cx, double cy, double rx, double ry) {
     c.draw(cap, 0, 0);
 }
 
-Canvas sporelingBody() {
+// Without its spores.
+Canvas sporelingFigure() {
     Canvas c(BattleFigureSize, BattleFigureSize);
     // The far arm, then the stem with its shaded back.
     thickLine(c, 28, 31, 33, 36, 1.6, palette::Parch1);
@@ -49,12 +54,31 @@ Canvas sporelingBody() {
     c.fillEllipse(10, 37, 2, 2, palette::Parch3);
     sporelingCap(c, 24, 18, 17, 11);
     c.outline(palette::Ink);
-    // Spores drifting from the cap, not outlined: they glow.
-    const int spores[][2] = {{6, 9}, {41, 6}, {44, 14}, {3, 18}, {36, 2}};
-    for (const auto& spore : spores) {
-        c.set(spore[0], spore[1], palette::Blue3);
-    }
     return c;
+}
+
+// Spores drifting from the cap, not outlined: they glow. Each frame of the
+// idle loop they have risen `drift` pixels, swaying as they go.
+void spores(Canvas& c, int drift) {
+    const int spores[][2] = {{6, 9}, {41, 6}, {44, 14}, {3, 18}, {36, 2}};
+    const int sway[] = {0, 1, 1, 0};
+    int i = 0;
+    for (const auto& spore : spores) {
+        c.set(spore[0] + (i++ % 2 == 0 ? 1 : -1) * sway[drift % 4], spore[1] - drift,
+              palette::Blue3);
+    }
+}
+
+Canvas sporelingBody() {
+    Canvas c = sporelingFigure();
+    spores(c, 0);
+    return c;
+}
+
+Canvas sporelingShadow() {
+    Canvas shadow(BattleFigureSize, BattleFigureSize);
+    shadow.blendEllipse(23, 44, 12, 2.2, palette::Shadow);
+    return shadow;
 }
 
 Canvas sporelingFront() {
@@ -79,10 +103,23 @@ Canvas sporelingFront() {
 } // namespace
 
 Canvas sporeling() {
-    Canvas picture(BattleFigureSize, BattleFigureSize);
-    picture.blendEllipse(23, 44, 12, 2.2, palette::Shadow);
-    picture.draw(sporelingBody(), 0, 0);
-    return picture;
+    return frames::onGround(sporelingShadow(), sporelingBody());
+}
+
+// The cap bobs on its stem and the spores drift up; hit, it is knocked back
+// to the right.
+Canvas sporelingFighter() {
+    const Canvas shadow = sporelingShadow();
+    const Canvas figure = sporelingFigure();
+    const int depths[] = {0, 1, 2, 1};
+    std::vector<Canvas> strip;
+    for (int frame = 0; frame < layouts::FighterIdleFrames; ++frame) {
+        Canvas posed = frames::settle(figure, 35, 26, depths[frame]);
+        spores(posed, frame);
+        strip.push_back(frames::onGround(shadow, posed));
+    }
+    strip.push_back(frames::onGround(shadow, frames::struck(figure, 3)));
+    return frames::strip(strip);
 }
 
 Canvas sporelingMapFigure() {

@@ -1,7 +1,11 @@
 #include "Figures.h"
 
+#include "Frames.h"
 #include "Palette.h"
+#include "SheetLayouts.h"
 #include "Shapes.h"
+
+#include <vector>
 
 // The stone warden, the deepest level's guardian: grey rock cracked by an
 // amber glow.
@@ -99,13 +103,35 @@ Canvas wardenFront() {
     return c;
 }
 
+Canvas wardenShadow() {
+    Canvas shadow(GuardianFigureSize, GuardianFigureSize);
+    shadow.blendEllipse(42, 76, 34, 3.5, palette::Shadow);
+    return shadow;
+}
+
 } // namespace
 
 Canvas warden() {
-    Canvas picture(GuardianFigureSize, GuardianFigureSize);
-    picture.blendEllipse(42, 76, 34, 3.5, palette::Shadow);
-    picture.draw(wardenBody(), 0, 0);
-    return picture;
+    return frames::onGround(wardenShadow(), wardenBody());
+}
+
+// A slow, heavy breath, the glow in its cracks brightening at the top of it;
+// hit, it is knocked back to the right.
+Canvas wardenFighter() {
+    const Canvas shadow = wardenShadow();
+    const Canvas body = wardenBody();
+    const int depths[] = {0, 1, 2, 1};
+    std::vector<Canvas> strip;
+    for (int frame = 0; frame < layouts::FighterIdleFrames; ++frame) {
+        Canvas posed = frames::settle(body, 58, 36, depths[frame]);
+        if (frame == 2) {
+            posed.recolour(palette::Yellow, palette::Glow);
+            posed.recolour(palette::Orange, palette::Yellow);
+        }
+        strip.push_back(frames::onGround(shadow, posed));
+    }
+    strip.push_back(frames::onGround(shadow, frames::struck(body, 4)));
+    return frames::strip(strip);
 }
 
 Canvas wardenMapFigure() {
