@@ -61,7 +61,7 @@ bool samePixels(const Canvas& a, const Canvas& b) {
 // one-frame picture, and starts with that picture, so that a fighter shown
 // still looks as it always did.
 void checkFighterStrips(const std::map<std::string, const Canvas*>& pictures) {
-    for (const char* name : {"rogue", "bat", "spider", "sporeling", "warden"}) {
+    for (const char* name : {"rogue", "mage", "bat", "spider", "sporeling", "warden"}) {
         const std::string figureFile = std::string(name) + ".png";
         const std::string stripFile = "fighter-" + figureFile;
         const Canvas& figure = *pictures.at(figureFile);
@@ -70,6 +70,8 @@ void checkFighterStrips(const std::map<std::string, const Canvas*>& pictures) {
         require(samePixels(strip.cropped(0, 0, figure.getWidth(), figure.getHeight()), figure),
                 stripFile + " must start with " + figureFile);
     }
+    checkSize(*pictures.at("mage.png"), "mage.png", figures::BattleFigureSize,
+              figures::BattleFigureSize);
 }
 
 void checkLayouts(const std::map<std::string, const Canvas*>& pictures) {
@@ -145,6 +147,8 @@ const std::vector<Artwork>& artworks() {
         {"victory.png", screens::victory},
         {"items.png", items::itemSheet},
         {"fighter-rogue.png", figures::rogueFighter},
+        {"mage.png", figures::mage},
+        {"fighter-mage.png", figures::mageFighter},
         {"fighter-bat.png", figures::batFighter},
         {"fighter-spider.png", figures::spiderFighter},
         {"fighter-sporeling.png", figures::sporelingFighter},

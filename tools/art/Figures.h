@@ -29,6 +29,9 @@ Canvas mapFigure();
 Canvas rogue();
 // "fighter-rogue.png": rogue() breathing, then hit (see SheetLayouts.h).
 Canvas rogueFighter();
+// The second party member (Mage.cpp), the same size, facing right too.
+Canvas mage();
+Canvas mageFighter();
 Canvas bat();
 // "fighter-bat.png": bat() beating its wings, then hit.
 Canvas batFighter();
