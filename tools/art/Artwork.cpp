@@ -5,6 +5,7 @@
 #include "Menus.h"
 #include "Screens.h"
 #include "SheetLayouts.h"
+#include "Spring.h"
 #include "TileSheet.h"
 
 #include <map>
@@ -119,6 +120,8 @@ void checkLayouts(const std::map<std::string, const Canvas*>& pictures) {
             "main-menu.png must hold five rows in the window");
     checkItemSheet(get("items.png"));
     checkFighterStrips(pictures);
+    checkSize(get("spring.png"), "spring.png", layouts::SpringFrames * layouts::SpringFrameSize,
+              layouts::SpringFrameSize);
 }
 
 } // namespace
@@ -153,6 +156,7 @@ const std::vector<Artwork>& artworks() {
         {"fighter-spider.png", figures::spiderFighter},
         {"fighter-sporeling.png", figures::sporelingFighter},
         {"fighter-warden.png", figures::wardenFighter},
+        {"spring.png", spring::spring},
     };
     return list;
 }

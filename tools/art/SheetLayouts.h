@@ -31,4 +31,14 @@ constexpr int FighterIdleFrames = 4;
 constexpr int FighterHitFrame = 4;
 constexpr int FighterFrames = 5;
 
+// ---- spring.png: the recovery spring on a floor cell ---------------------------------
+//
+// One row of 5 frames of 32 by 32 (160 by 32), drawn over the cell's floor:
+// frames 0 to 3 loop the water's slow shimmer (about 0.25 s each), frame 4 is
+// the basin once used, dry.
+constexpr int SpringFrameSize = 32;
+constexpr int SpringWaterFrames = 4;
+constexpr int SpringDryFrame = 4;
+constexpr int SpringFrames = 5;
+
 } // namespace art::layouts
