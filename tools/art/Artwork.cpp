@@ -75,6 +75,26 @@ void checkFighterStrips(const std::map<std::string, const Canvas*>& pictures) {
               figures::BattleFigureSize);
 }
 
+// A walk sheet holds four frames for each of the four facings in cells the
+// size of the figure's one-frame picture; standing and facing the viewer,
+// the figure is that picture.
+void checkWalkSheets(const std::map<std::string, const Canvas*>& pictures) {
+    const std::pair<std::string, std::string> walks[] = {
+        {"walk-party.png", "skeleton-large.png"},
+    };
+    for (const auto& [walkFile, figureFile] : walks) {
+        const Canvas& walk = *pictures.at(walkFile);
+        const Canvas& figure = *pictures.at(figureFile);
+        checkSize(figure, figureFile, layouts::WalkCellSize, layouts::WalkCellSize);
+        checkSize(walk, walkFile, layouts::WalkFrames * figure.getWidth(),
+                  layouts::WalkFacings * figure.getHeight());
+        const Canvas standing = walk.cropped(0, layouts::WalkFacingDown * figure.getHeight(),
+                                             figure.getWidth(), figure.getHeight());
+        require(samePixels(standing, figure),
+                walkFile + " must show " + figureFile + " standing and facing down");
+    }
+}
+
 void checkLayouts(const std::map<std::string, const Canvas*>& pictures) {
     const auto get = [&](const std::string& file) -> const Canvas& { return *pictures.at(file); };
     const Canvas& sheet = get("TileMap.png");
@@ -120,6 +140,7 @@ void checkLayouts(const std::map<std::string, const Canvas*>& pictures) {
             "main-menu.png must hold five rows in the window");
     checkItemSheet(get("items.png"));
     checkFighterStrips(pictures);
+    checkWalkSheets(pictures);
     checkSize(get("spring.png"), "spring.png", layouts::SpringFrames * layouts::SpringFrameSize,
               layouts::SpringFrameSize);
 }
@@ -157,6 +178,7 @@ const std::vector<Artwork>& artworks() {
         {"fighter-sporeling.png", figures::sporelingFighter},
         {"fighter-warden.png", figures::wardenFighter},
         {"spring.png", spring::spring},
+        {"walk-party.png", figures::partyWalk},
     };
     return list;
 }

@@ -26,6 +26,8 @@ constexpr int GuardianMapWidth = 48;
 constexpr int GuardianMapHeight = 60;
 
 Canvas mapFigure();
+// "walk-party.png": the map figure walking (see SheetLayouts.h).
+Canvas partyWalk();
 Canvas rogue();
 // "fighter-rogue.png": rogue() breathing, then hit (see SheetLayouts.h).
 Canvas rogueFighter();

@@ -54,6 +54,17 @@ Canvas strip(const std::vector<Canvas>& frames) {
     return result;
 }
 
+Canvas walkSheet(const std::function<Canvas(int facing, int frame)>& cell) {
+    constexpr int Size = layouts::WalkCellSize;
+    Canvas sheet(layouts::WalkFrames * Size, layouts::WalkFacings * Size);
+    for (int facing = 0; facing < layouts::WalkFacings; ++facing) {
+        for (int frame = 0; frame < layouts::WalkFrames; ++frame) {
+            sheet.draw(cell(facing, frame), frame * Size, facing * Size);
+        }
+    }
+    return sheet;
+}
+
 Canvas settle(const Canvas& body, int waist, int chest, int depth) {
     return sinkRows(
         body, [&](int y) { return y < chest ? depth : (y < waist ? std::min(depth, 1) : 0); });
@@ -101,9 +112,9 @@ Canvas struck(const Canvas& body, int recoil) {
     return flashed;
 }
 
-Canvas onGround(const Canvas& shadow, const Canvas& body) {
+Canvas onGround(const Canvas& shadow, const Canvas& body, int x, int y) {
     Canvas picture = shadow;
-    picture.draw(body, 0, 0);
+    picture.draw(body, x, y);
     return picture;
 }
 

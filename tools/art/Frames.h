@@ -2,6 +2,7 @@
 
 #include "Canvas.h"
 
+#include <functional>
 #include <vector>
 
 // Turning one drawn figure into the frames of an animation, and laying the
@@ -10,6 +11,9 @@ namespace art::frames {
 
 // The frames side by side, left to right, each as large as the first.
 Canvas strip(const std::vector<Canvas>& frames);
+
+// A walk sheet: `cell(facing, frame)` drawn in row `facing`, column `frame`.
+Canvas walkSheet(const std::function<Canvas(int facing, int frame)>& cell);
 
 // Breathing out: the rows above `waist` sink by one pixel, those above
 // `chest` by `depth` (0 to 2); everything below the waist stays put.
@@ -23,8 +27,7 @@ Canvas shifted(const Canvas& picture, int dx, int dy);
 // its rim white.
 Canvas struck(const Canvas& body, int recoil);
 
-// One idle frame and the hit frame, each `body` over the shadow that stays
-// on the ground.
-Canvas onGround(const Canvas& shadow, const Canvas& body);
+// A frame: `body`, drawn at (x, y), over the shadow that stays on the ground.
+Canvas onGround(const Canvas& shadow, const Canvas& body, int x = 0, int y = 0);
 
 } // namespace art::frames

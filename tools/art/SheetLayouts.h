@@ -19,6 +19,24 @@ constexpr int LastItemId = 17;
 constexpr int EmptySlotCell = 24;
 constexpr int SlotCount = 5;
 
+// ---- walk-*.png: the map figures walking -----------------------------------------------
+//
+// 4 columns of frames by 4 rows of facings, each cell as large as the figure's
+// one-frame picture (64 by 64: 256 by 256 in all), the figure standing in the
+// cell exactly where it stands in that picture (its feet on the same pixels).
+// Column 0 is the figure standing still; while it moves the game loops the
+// columns 0, 1, 2, 3: 1 and 3 step out with either foot (a bat's wings beat
+// up and down instead), 2 passes between them a pixel higher. About 0.1 s a
+// frame suits a walk of one cell in 0.4 s. The row facing the viewer, column
+// 0, is the one-frame picture itself.
+constexpr int WalkFrames = 4;
+constexpr int WalkFacingUp = 0; // away from the viewer
+constexpr int WalkFacingRight = 1;
+constexpr int WalkFacingDown = 2; // towards the viewer
+constexpr int WalkFacingLeft = 3;
+constexpr int WalkFacings = 4;
+constexpr int WalkCellSize = 64;
+
 // ---- fighter-*.png: the battle figures, idle and hit -----------------------------------
 //
 // One row of 5 frames, each the size of the one-frame battle figure (48 by
