@@ -81,6 +81,7 @@ void checkFighterStrips(const std::map<std::string, const Canvas*>& pictures) {
 void checkWalkSheets(const std::map<std::string, const Canvas*>& pictures) {
     const std::pair<std::string, std::string> walks[] = {
         {"walk-party.png", "skeleton-large.png"},
+        {"walk-bat.png", "map-bat.png"},
     };
     for (const auto& [walkFile, figureFile] : walks) {
         const Canvas& walk = *pictures.at(walkFile);
@@ -179,6 +180,8 @@ const std::vector<Artwork>& artworks() {
         {"fighter-warden.png", figures::wardenFighter},
         {"spring.png", spring::spring},
         {"walk-party.png", figures::partyWalk},
+        {"map-bat.png", figures::batMapFigure},
+        {"walk-bat.png", figures::batWalk},
     };
     return list;
 }

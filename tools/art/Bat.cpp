@@ -140,6 +140,112 @@ Canvas batShadow() {
 // The body is drawn this far down in its picture.
 constexpr int BatHover = 4;
 
+// ---- On the map: hovering above its shadow ---------------------------------------
+
+// The frames of its flight: the wings beat down and up again, lifting the
+// body a pixel or two on the down stroke. Standing still it hovers in the
+// first.
+const WingBeat mapBeats[] = {{0, 0}, {4, 2}, {7, 6}, {2, 5}};
+const int mapLift[] = {0, 1, 2, 1};
+
+void mapBatHead(Canvas& c, bool face) {
+    const sf::Color fur = face ? palette::Purple1 : palette::Purple0;
+    fillPolygon(c, {at(12, 9), at(11, 2), at(15, 7)}, fur);
+    fillPolygon(c, {at(17, 7), at(21, 2), at(20, 9)}, fur);
+    c.fillEllipse(16, 10, 4.5, 3.8, palette::Purple1);
+    c.fillEllipse(15, 9, 2.5, 2, face ? palette::Purple2 : palette::Purple1);
+    if (!face) {
+        c.set(12, 5, palette::Purple1);
+        c.set(20, 5, palette::Purple1);
+        return;
+    }
+    c.set(12, 5, palette::Red1);
+    c.set(20, 5, palette::Red1);
+    c.fillRect(13, 10, 2, 1, palette::Red2);
+    c.fillRect(17, 10, 2, 1, palette::Red2);
+    c.set(13, 10, palette::Glow);
+    c.set(17, 10, palette::Glow);
+    c.fillRect(15, 12, 2, 1, palette::Red0);
+    c.set(14, 13, palette::Parch4);
+    c.set(17, 13, palette::Parch4);
+}
+
+// Seen from the front, or from behind (`face` false): wings spread to both
+// sides, the body between them, ears up.
+Canvas mapBatFacing(WingBeat beat, bool face) {
+    Canvas c(MapFigureWidth, MapFigureHeight);
+    drawWing(
+        c, beaten({at(12, 14), at(5, 8), at(13, 20), {at(1, 12), at(2, 19), at(6, 21), at(10, 22)}},
+                  beat));
+    drawWing(
+        c,
+        beaten(
+            {at(20, 14), at(27, 8), at(19, 20), {at(31, 12), at(30, 19), at(26, 21), at(22, 22)}},
+            beat));
+    c.fillEllipse(16, 17.5, 4.5, 6, face ? palette::Purple1 : palette::Purple0);
+    c.fillEllipse(15.5, 16.5, 2.5, 3.5, face ? palette::Purple2 : palette::Purple1);
+    c.fillRect(13, 23, 2, 2, palette::Purple0);
+    c.fillRect(17, 23, 2, 2, palette::Purple0);
+    mapBatHead(c, face);
+    c.outline(palette::Ink);
+    return c;
+}
+
+// Flying to the right: the battle figure turned round and drawn smaller, the
+// far wing higher and behind, the head turned ahead with one glowing eye.
+Canvas mapBatSide(WingBeat beat) {
+    Canvas c(MapFigureWidth, MapFigureHeight);
+    drawWing(
+        c,
+        beaten({at(13, 15), at(7, 9), at(12, 20), {at(1, 11), at(2, 17), at(6, 19), at(10, 20.5)}},
+               beat));
+    drawWing(c, beaten({at(19, 16),
+                        at(25.5, 9.5),
+                        at(18, 21),
+                        {at(30.5, 12.5), at(30, 18.5), at(26, 20.5), at(22, 22)}},
+                       beat));
+    c.fillEllipse(15.5, 18, 4.3, 5.3, palette::Purple1);
+    c.fillEllipse(16.5, 16.2, 2.6, 3, palette::Purple2);
+    c.fillRect(14, 23, 2, 2, palette::Purple0);
+    c.fillRect(17, 23, 2, 2, palette::Purple0);
+    c.outline(palette::Ink);
+    // The head outlined on its own, so that it stands out against the wing.
+    Canvas head(MapFigureWidth, MapFigureHeight);
+    fillPolygon(head, {at(19, 9.3), at(17, 4), at(15, 10)}, palette::Purple0);
+    fillPolygon(head, {at(22, 10), at(23, 4.5), at(19, 9.3)}, palette::Purple1);
+    head.fillEllipse(19, 12, 4, 3.3, palette::Purple1);
+    head.fillEllipse(18, 10.8, 2.3, 1.7, palette::Purple2);
+    head.fillEllipse(23, 13, 2, 1.5, palette::Purple2);
+    head.set(22, 7, palette::Red1);
+    head.fillRect(21, 11, 2, 1, palette::Red2);
+    head.set(22, 11, palette::Glow);
+    head.fillRect(22, 14, 3, 1, palette::Red0);
+    head.set(23, 15, palette::Parch4);
+    head.outline(palette::Ink);
+    c.draw(head, 0, 0);
+    return c;
+}
+
+Canvas mapBatShadow() {
+    Canvas shadow(layouts::WalkCellSize, layouts::WalkCellSize);
+    shadow.blendEllipse(MapFigureLeft + 16, MapFigureTop + 33.5, 7, 2, palette::Shadow);
+    return shadow;
+}
+
+Canvas batWalkCell(int facing, int frame) {
+    const WingBeat beat = mapBeats[frame];
+    Canvas figure(MapFigureWidth, MapFigureHeight);
+    if (facing == layouts::WalkFacingUp || facing == layouts::WalkFacingDown) {
+        figure = mapBatFacing(beat, facing == layouts::WalkFacingDown);
+    } else {
+        figure = mapBatSide(beat);
+        if (facing == layouts::WalkFacingLeft) {
+            figure = figure.mirrored();
+        }
+    }
+    return frames::onGround(mapBatShadow(), figure, MapFigureLeft, MapFigureTop - mapLift[frame]);
+}
+
 } // namespace
 
 Canvas bat() {
@@ -160,6 +266,14 @@ Canvas batFighter() {
     strip.push_back(
         frames::onGround(shadow, frames::struck(frames::shifted(batBody(), 0, BatHover), 3)));
     return frames::strip(strip);
+}
+
+Canvas batMapFigure() {
+    return batWalkCell(layouts::WalkFacingDown, 0);
+}
+
+Canvas batWalk() {
+    return frames::walkSheet(batWalkCell);
 }
 
 } // namespace art::figures

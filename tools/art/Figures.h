@@ -37,6 +37,10 @@ Canvas mageFighter();
 Canvas bat();
 // "fighter-bat.png": bat() beating its wings, then hit.
 Canvas batFighter();
+// The bat on the map, hovering in the figure's rectangle of a 64 by 64
+// picture, and flying in the four directions.
+Canvas batMapFigure();
+Canvas batWalk();
 Canvas target();
 Canvas fireball();
 
