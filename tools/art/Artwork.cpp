@@ -82,6 +82,7 @@ void checkWalkSheets(const std::map<std::string, const Canvas*>& pictures) {
     const std::pair<std::string, std::string> walks[] = {
         {"walk-party.png", "skeleton-large.png"},
         {"walk-bat.png", "map-bat.png"},
+        {"walk-spider.png", "map-spider.png"},
     };
     for (const auto& [walkFile, figureFile] : walks) {
         const Canvas& walk = *pictures.at(walkFile);
@@ -182,6 +183,7 @@ const std::vector<Artwork>& artworks() {
         {"walk-party.png", figures::partyWalk},
         {"map-bat.png", figures::batMapFigure},
         {"walk-bat.png", figures::batWalk},
+        {"walk-spider.png", figures::spiderWalk},
     };
     return list;
 }

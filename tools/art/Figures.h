@@ -52,6 +52,7 @@ Canvas fireball();
 Canvas spider();
 Canvas spiderFighter();
 Canvas spiderMapFigure();
+Canvas spiderWalk();
 Canvas sporeling();
 Canvas sporelingFighter();
 Canvas sporelingMapFigure();

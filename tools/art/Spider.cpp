@@ -88,35 +88,170 @@ Canvas spiderBody(double raise = 0.0) {
     return c;
 }
 
-// Seen from the front: the body low between eight arched legs, the round
-// abdomen rising behind it.
-Canvas spiderFront() {
-    Canvas c(MapFigureWidth, MapFigureHeight);
+// ---- On the map ---------------------------------------------------------------------
+
+// The frames of a walk (see SheetLayouts.h): on the steps the spider lifts
+// every other leg, first one set, then the other; between them its body
+// rides a pixel higher.
+constexpr int Passing = 2;
+
+// How far leg `i` (0 the foremost) of a side (-1 the viewer's left) is
+// lifted in a frame.
+double lifted(int side, int i, int frame) {
+    const bool firstSet = (side < 0) == (i % 2 == 0);
+    return (frame == 1 && firstSet) || (frame == 3 && !firstSet) ? 2.0 : 0.0;
+}
+
+// The eight legs around a body seen from the front or from behind: each
+// rises from the body to a knee high above it and comes down to the ground.
+void legsAround(Canvas& c, int frame) {
+    const double up = frame == Passing ? 1.0 : 0.0;
     for (int side : {-1, 1}) {
         for (int i = 0; i < 4; ++i) {
             const double spread = 5.0 + 2.5 * i;
-            const Leg leg{at(16 + side * 4, 25 + i * 0.5), at(16 + side * (spread + 2), 16 + 2 * i),
-                          at(16 + side * (spread + 4.5), 31 + (i % 2))};
+            const double lift = lifted(side, i, frame);
+            const Leg leg{at(16 + side * 4, 25 + i * 0.5 - up),
+                          at(16 + side * (spread + 2), 16 + 2 * i - up - lift / 2),
+                          at(16 + side * (spread + 4.5), 31 + (i % 2) - lift)};
             drawLeg(c, leg, 0.9, i % 2 == 0 ? palette::Earth2 : palette::Earth1);
             c.set(static_cast<int>(leg.knee.x), static_cast<int>(leg.knee.y), palette::Orange);
         }
     }
-    c.fillEllipse(16, 18, 7.5, 6.5, palette::Earth1);
-    c.fillEllipse(15, 16, 4.5, 3, palette::Earth2);
-    c.fillRect(12, 19, 9, 1, palette::Orange);
-    c.fillRect(13, 21, 7, 1, palette::Orange);
-    c.fillEllipse(16, 27, 6, 4.5, palette::Earth2);
-    c.fillEllipse(15.5, 25.5, 3.5, 2, palette::Earth3);
-    c.fillRect(13, 26, 2, 2, palette::Red2);
-    c.fillRect(18, 26, 2, 2, palette::Red2);
-    c.set(13, 26, palette::Glow);
-    c.set(18, 26, palette::Glow);
-    c.set(15, 25, palette::Red1);
-    c.set(17, 25, palette::Red1);
-    c.fillRect(14, 30, 1, 2, palette::Parch3);
-    c.fillRect(17, 30, 1, 2, palette::Parch3);
+}
+
+// Seen from the front: the body low between eight arched legs, the round
+// abdomen rising behind it.
+Canvas spiderFront(int frame = 0) {
+    Canvas c(MapFigureWidth, MapFigureHeight);
+    legsAround(c, frame);
+    const int up = frame == Passing ? 1 : 0;
+    c.fillEllipse(16, 18 - up, 7.5, 6.5, palette::Earth1);
+    c.fillEllipse(15, 16 - up, 4.5, 3, palette::Earth2);
+    c.fillRect(12, 19 - up, 9, 1, palette::Orange);
+    c.fillRect(13, 21 - up, 7, 1, palette::Orange);
+    c.fillEllipse(16, 27 - up, 6, 4.5, palette::Earth2);
+    c.fillEllipse(15.5, 25.5 - up, 3.5, 2, palette::Earth3);
+    c.fillRect(13, 26 - up, 2, 2, palette::Red2);
+    c.fillRect(18, 26 - up, 2, 2, palette::Red2);
+    c.set(13, 26 - up, palette::Glow);
+    c.set(18, 26 - up, palette::Glow);
+    c.set(15, 25 - up, palette::Red1);
+    c.set(17, 25 - up, palette::Red1);
+    c.fillRect(14, 30 - up, 1, 2, palette::Parch3);
+    c.fillRect(17, 30 - up, 1, 2, palette::Parch3);
     c.outline(palette::Ink);
     return c;
+}
+
+// From behind: the banded abdomen near, the head beyond it half hidden.
+Canvas spiderBack(int frame) {
+    Canvas c(MapFigureWidth, MapFigureHeight);
+    legsAround(c, frame);
+    const int up = frame == Passing ? 1 : 0;
+    c.fillEllipse(16, 18 - up, 5.5, 4, palette::Earth2);
+    c.fillEllipse(15, 17 - up, 3, 2, palette::Earth3);
+    Canvas abdomen(MapFigureWidth, MapFigureHeight);
+    abdomen.fillEllipse(16, 24 - up, 8, 7, palette::Earth1);
+    abdomen.fillEllipse(14.5, 21.5 - up, 5, 3.5, palette::Earth2);
+    for (const int y : {20, 23, 26}) {
+        for (int x = 0; x < MapFigureWidth; ++x) {
+            if (abdomen.get(x, y - up).a != 0) {
+                abdomen.set(x, y - up, palette::Orange);
+            }
+        }
+    }
+    abdomen.fillEllipse(13, 20 - up, 1.5, 1, palette::Earth4);
+    abdomen.fillRect(15, 30 - up, 2, 1, palette::Earth0);
+    c.draw(abdomen, 0, 0);
+    c.outline(palette::Ink);
+    return c;
+}
+
+// Walking to the right: the battle figure turned round and drawn smaller,
+// the far legs darker behind, the near ones arched over the ground.
+sf::Vector2f sideView(double x, double y) {
+    return at((47 - x) * 0.66 + 1, y * 0.66 + 4.5);
+}
+
+Leg sideLeg(const Leg& leg, double lift, double up) {
+    Leg seen{sideView(leg.hip.x, leg.hip.y), sideView(leg.knee.x, leg.knee.y),
+             sideView(leg.foot.x, leg.foot.y)};
+    seen.hip.y -= static_cast<float>(up);
+    seen.knee.y -= static_cast<float>(up + lift / 2);
+    seen.foot.y -= static_cast<float>(lift);
+    return seen;
+}
+
+void spiderSideAbdomen(Canvas& c, double up) {
+    const sf::Vector2f abdomen = sideView(32, 26);
+    c.fillEllipse(abdomen.x, abdomen.y - up, 7, 5.6, palette::Earth1);
+    c.fillEllipse(abdomen.x + 1.5, abdomen.y - up - 2, 4.5, 3, palette::Earth2);
+    for (int band = 0; band < 3; ++band) {
+        const int x = static_cast<int>(abdomen.x) + 3 - 3 * band;
+        c.fillRect(x, static_cast<int>(abdomen.y - up) - 4 + band / 2, 1, 5, palette::Orange);
+    }
+}
+
+// Turned ahead: the lit brow, a glowing eye in front, a fang below.
+void spiderSideHead(Canvas& c, double up) {
+    const sf::Vector2f head = sideView(17, 30);
+    const int x = static_cast<int>(head.x);
+    const int y = static_cast<int>(head.y - up);
+    c.fillEllipse(head.x + 0.5, head.y - up, 4.5, 3.5, palette::Earth2);
+    c.fillEllipse(head.x, head.y - up - 1, 2.8, 1.6, palette::Earth3);
+    c.fillRect(x + 2, y - 2, 2, 2, palette::Red2);
+    c.set(x + 3, y - 2, palette::Glow);
+    c.set(x, y - 3, palette::Red2);
+    c.fillRect(x + 3, y + 2, 1, 2, palette::Parch3);
+}
+
+Canvas spiderSide(int frame) {
+    Canvas c(MapFigureWidth, MapFigureHeight);
+    const double up = frame == Passing ? 1.0 : 0.0;
+    const Leg far[] = {{at(15, 29), at(10, 17), at(5, 37)},
+                       {at(17, 29), at(15, 15), at(14, 38)},
+                       {at(20, 29), at(28, 15), at(32, 38)},
+                       {at(22, 28), at(37, 17), at(45, 37)}};
+    const Leg near[] = {{at(14, 31), at(7, 21), at(2, 41)},
+                        {at(16, 32), at(12, 19), at(9, 42)},
+                        {at(19, 32), at(24, 22), at(27, 42)},
+                        {at(21, 31), at(36, 27), at(41, 41)}};
+    for (int i = 0; i < 4; ++i) {
+        drawLeg(c, sideLeg(far[i], lifted(1, i, frame), up), 0.8, palette::Earth0);
+    }
+    // The hind legs pass under the abdomen, the front ones under the head.
+    for (int i = 3; i >= 0; --i) {
+        const Leg leg = sideLeg(near[i], lifted(-1, i, frame), up);
+        drawLeg(c, leg, 0.9, palette::Earth2);
+        c.set(static_cast<int>(leg.knee.x), static_cast<int>(leg.knee.y), palette::Orange);
+        if (i == 2) {
+            spiderSideAbdomen(c, up);
+        }
+    }
+    spiderSideHead(c, up);
+    c.outline(palette::Ink);
+    return c;
+}
+
+Canvas spiderMapShadow() {
+    Canvas shadow(layouts::WalkCellSize, layouts::WalkCellSize);
+    shadow.blendEllipse(MapFigureLeft + 16, MapFigureTop + 33.5, 12, 2.5, palette::Shadow);
+    return shadow;
+}
+
+Canvas spiderWalkCell(int facing, int frame) {
+    Canvas figure(MapFigureWidth, MapFigureHeight);
+    if (facing == layouts::WalkFacingUp) {
+        figure = spiderBack(frame);
+    } else if (facing == layouts::WalkFacingDown) {
+        figure = spiderFront(frame);
+    } else {
+        figure = spiderSide(frame);
+        if (facing == layouts::WalkFacingLeft) {
+            figure = figure.mirrored();
+        }
+    }
+    return frames::onGround(spiderMapShadow(), figure, MapFigureLeft, MapFigureTop);
 }
 
 Canvas spiderShadow() {
@@ -147,10 +282,11 @@ Canvas spiderFighter() {
 }
 
 Canvas spiderMapFigure() {
-    Canvas picture(64, 64);
-    picture.blendEllipse(MapFigureLeft + 16, MapFigureTop + 33.5, 12, 2.5, palette::Shadow);
-    picture.draw(spiderFront(), MapFigureLeft, MapFigureTop);
-    return picture;
+    return spiderWalkCell(layouts::WalkFacingDown, 0);
+}
+
+Canvas spiderWalk() {
+    return frames::walkSheet(spiderWalkCell);
 }
 
 } // namespace art::figures
