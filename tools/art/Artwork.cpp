@@ -83,6 +83,7 @@ void checkWalkSheets(const std::map<std::string, const Canvas*>& pictures) {
         {"walk-party.png", "skeleton-large.png"},
         {"walk-bat.png", "map-bat.png"},
         {"walk-spider.png", "map-spider.png"},
+        {"walk-sporeling.png", "map-sporeling.png"},
     };
     for (const auto& [walkFile, figureFile] : walks) {
         const Canvas& walk = *pictures.at(walkFile);
@@ -184,6 +185,7 @@ const std::vector<Artwork>& artworks() {
         {"map-bat.png", figures::batMapFigure},
         {"walk-bat.png", figures::batWalk},
         {"walk-spider.png", figures::spiderWalk},
+        {"walk-sporeling.png", figures::sporelingWalk},
     };
     return list;
 }

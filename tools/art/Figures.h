@@ -56,6 +56,7 @@ Canvas spiderWalk();
 Canvas sporeling();
 Canvas sporelingFighter();
 Canvas sporelingMapFigure();
+Canvas sporelingWalk();
 // The guardian: a golem of rock with a molten core.
 Canvas warden();
 Canvas wardenFighter();

@@ -81,23 +81,87 @@ Canvas sporelingShadow() {
     return shadow;
 }
 
-Canvas sporelingFront() {
+// ---- On the map ---------------------------------------------------------------------
+
+// How the sporeling waddles in each frame of a walk (see SheetLayouts.h): it
+// lifts one foot and leans over the other, then passes a pixel higher on both.
+struct Waddle {
+    int lean;
+    int up;
+    double leftLift;
+    double rightLift;
+};
+
+Waddle waddleOf(int frame) {
+    static const Waddle waddles[] = {{0, 0, 0, 0}, {1, 0, 1.5, 0}, {0, 1, 0, 0}, {-1, 0, 0, 1.5}};
+    return waddles[frame];
+}
+
+// Seen from the front, or from behind (`face` false, without eyes).
+Canvas sporelingFacing(int frame, bool face) {
+    const Waddle w = waddleOf(frame);
+    const int x = w.lean;
+    const int y = -w.up;
     Canvas c(MapFigureWidth, MapFigureHeight);
-    thickLine(c, 9, 25, 6, 30, 1.3, palette::Parch2);
-    thickLine(c, 23, 25, 26, 30, 1.3, palette::Parch1);
-    c.fillEllipse(16, 26, 6.5, 8, palette::Parch3);
-    c.fillEllipse(19, 27, 3, 6.5, palette::Parch2);
-    c.fillEllipse(12, 33.5, 3, 1.6, palette::Parch1);
-    c.fillEllipse(20, 33.5, 3, 1.6, palette::Parch1);
-    c.fillRect(13, 23, 2, 3, palette::Ink);
-    c.fillRect(18, 23, 2, 3, palette::Ink);
-    c.set(13, 23, palette::Blue3);
-    c.set(18, 23, palette::Blue3);
-    sporelingCap(c, 16, 13, 14, 9);
+    thickLine(c, 9 + x, 25 + y, 6 + x, 30 + y, 1.3, palette::Parch2);
+    thickLine(c, 23 + x, 25 + y, 26 + x, 30 + y, 1.3, palette::Parch1);
+    c.fillEllipse(16 + x, 26 + y, 6.5, 8, palette::Parch3);
+    c.fillEllipse(19 + x, 27 + y, 3, 6.5, palette::Parch2);
+    c.fillEllipse(12, 33.5 - w.leftLift, 3, 1.6, palette::Parch1);
+    c.fillEllipse(20, 33.5 - w.rightLift, 3, 1.6, palette::Parch1);
+    if (face) {
+        c.fillRect(13 + x, 23 + y, 2, 3, palette::Ink);
+        c.fillRect(18 + x, 23 + y, 2, 3, palette::Ink);
+        c.set(13 + x, 23 + y, palette::Blue3);
+        c.set(18 + x, 23 + y, palette::Blue3);
+    }
+    sporelingCap(c, 16 + x, 13 + y, 14, 9);
     c.outline(palette::Ink);
     c.set(2, 4, palette::Blue3);
     c.set(29, 7, palette::Blue3);
     return c;
+}
+
+// Walking to the right: one eye turned ahead, the near foot and arm swinging
+// against the far ones.
+Canvas sporelingSide(int frame) {
+    const Waddle w = waddleOf(frame);
+    const int stride = w.lean;
+    const int y = -w.up;
+    Canvas c(MapFigureWidth, MapFigureHeight);
+    thickLine(c, 13, 25 + y, 10 + stride, 30 + y, 1.3, palette::Parch1);
+    c.fillEllipse(14 - 2 * stride, 33.5 - w.rightLift, 3, 1.6, palette::Parch1);
+    c.fillEllipse(16, 26 + y, 5.5, 8, palette::Parch3);
+    c.fillEllipse(18, 27 + y, 2.5, 6.5, palette::Parch2);
+    c.fillEllipse(18 + 2 * stride, 33.5 - w.leftLift, 3, 1.6, palette::Parch2);
+    c.fillRect(19, 23 + y, 2, 3, palette::Ink);
+    c.set(20, 23 + y, palette::Blue3);
+    c.fillRect(20, 28 + y, 1, 1, palette::Earth1);
+    thickLine(c, 17, 25 + y, 21 - stride, 30 + y, 1.3, palette::Parch2);
+    sporelingCap(c, 17, 13 + y, 13, 9);
+    c.outline(palette::Ink);
+    c.set(3, 5, palette::Blue3);
+    c.set(28, 3, palette::Blue3);
+    return c;
+}
+
+Canvas sporelingMapShadow() {
+    Canvas shadow(layouts::WalkCellSize, layouts::WalkCellSize);
+    shadow.blendEllipse(MapFigureLeft + 16, MapFigureTop + 33.5, 9, 2.5, palette::Shadow);
+    return shadow;
+}
+
+Canvas sporelingWalkCell(int facing, int frame) {
+    Canvas figure(MapFigureWidth, MapFigureHeight);
+    if (facing == layouts::WalkFacingUp || facing == layouts::WalkFacingDown) {
+        figure = sporelingFacing(frame, facing == layouts::WalkFacingDown);
+    } else {
+        figure = sporelingSide(frame);
+        if (facing == layouts::WalkFacingLeft) {
+            figure = figure.mirrored();
+        }
+    }
+    return frames::onGround(sporelingMapShadow(), figure, MapFigureLeft, MapFigureTop);
 }
 
 } // namespace
@@ -123,10 +187,11 @@ Canvas sporelingFighter() {
 }
 
 Canvas sporelingMapFigure() {
-    Canvas picture(64, 64);
-    picture.blendEllipse(MapFigureLeft + 16, MapFigureTop + 33.5, 9, 2.5, palette::Shadow);
-    picture.draw(sporelingFront(), MapFigureLeft, MapFigureTop);
-    return picture;
+    return sporelingWalkCell(layouts::WalkFacingDown, 0);
+}
+
+Canvas sporelingWalk() {
+    return frames::walkSheet(sporelingWalkCell);
 }
 
 } // namespace art::figures
