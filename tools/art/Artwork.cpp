@@ -80,10 +80,9 @@ void checkFighterStrips(const std::map<std::string, const Canvas*>& pictures) {
 // the figure is that picture.
 void checkWalkSheets(const std::map<std::string, const Canvas*>& pictures) {
     const std::pair<std::string, std::string> walks[] = {
-        {"walk-party.png", "skeleton-large.png"},
-        {"walk-bat.png", "map-bat.png"},
-        {"walk-spider.png", "map-spider.png"},
-        {"walk-sporeling.png", "map-sporeling.png"},
+        {"walk-party.png", "skeleton-large.png"}, {"walk-bat.png", "map-bat.png"},
+        {"walk-spider.png", "map-spider.png"},    {"walk-sporeling.png", "map-sporeling.png"},
+        {"walk-warden.png", "map-warden.png"},
     };
     for (const auto& [walkFile, figureFile] : walks) {
         const Canvas& walk = *pictures.at(walkFile);
@@ -186,6 +185,7 @@ const std::vector<Artwork>& artworks() {
         {"walk-bat.png", figures::batWalk},
         {"walk-spider.png", figures::spiderWalk},
         {"walk-sporeling.png", figures::sporelingWalk},
+        {"walk-warden.png", figures::wardenWalk},
     };
     return list;
 }

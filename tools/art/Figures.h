@@ -61,5 +61,6 @@ Canvas sporelingWalk();
 Canvas warden();
 Canvas wardenFighter();
 Canvas wardenMapFigure();
+Canvas wardenWalk();
 
 } // namespace art::figures

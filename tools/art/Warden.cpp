@@ -5,6 +5,7 @@
 #include "SheetLayouts.h"
 #include "Shapes.h"
 
+#include <functional>
 #include <vector>
 
 // The stone warden, the deepest level's guardian: grey rock cracked by an
@@ -80,27 +81,138 @@ Canvas wardenBody() {
     return c;
 }
 
-Canvas wardenFront() {
+// ---- On the map ---------------------------------------------------------------------
+
+// How the warden strides in each frame of a walk (see SheetLayouts.h): it
+// lifts one leg, its body swaying over the other and its arms swinging
+// against the legs, then passes over both a pixel higher.
+struct Stride {
+    int sway;
+    int up;
+    int leftLift;
+    int rightLift;
+};
+
+Stride strideOf(int frame) {
+    static const Stride strides[] = {{0, 0, 0, 0}, {1, 0, 2, 0}, {0, 1, 0, 0}, {-1, 0, 0, 2}};
+    return strides[frame];
+}
+
+// A part drawn on its own, so that it moves as one piece of rock and its
+// grain does not crawl as it goes.
+Canvas part(const std::function<void(Canvas&)>& draw) {
+    Canvas piece(GuardianMapWidth, GuardianMapHeight);
+    draw(piece);
+    return piece;
+}
+
+// Seen from the front, or from behind (`face` false: no eyes, no core, the
+// glow only in cracks across its back).
+Canvas wardenFacing(int frame, bool face) {
+    const Stride s = strideOf(frame);
+    const unsigned back = face ? 0u : 100u;
     Canvas c(GuardianMapWidth, GuardianMapHeight);
-    litRock(c, 17, 50, 6, 7, 431, wardenRamp());
-    litRock(c, 31, 50, 6, 7, 432, wardenRamp());
-    litRock(c, 24, 32, 17, 15, 433, wardenRamp());
+    c.draw(part([&](Canvas& p) { litRock(p, 17, 50, 6, 7, 431 + back, wardenRamp()); }), 0,
+           -s.leftLift);
+    c.draw(part([&](Canvas& p) { litRock(p, 31, 50, 6, 7, 432 + back, wardenRamp()); }), 0,
+           -s.rightLift);
+    c.draw(part([&](Canvas& p) { litRock(p, 24, 32, 17, 15, 433 + back, wardenRamp()); }), s.sway,
+           -s.up);
     for (int side : {-1, 1}) {
-        const unsigned seed = side < 0 ? 434u : 437u;
-        litRock(c, 24 + side * 15, 24, 7, 6, seed, wardenRamp());
-        litRock(c, 24 + side * 18, 36, 5, 7, seed + 1, wardenRamp());
-        litRock(c, 24 + side * 18, 46, 6, 5, seed + 2, wardenRamp());
+        const unsigned seed = (side < 0 ? 434u : 437u) + back;
+        const int swing = side < 0 ? s.rightLift / 2 : s.leftLift / 2;
+        c.draw(part([&](Canvas& p) {
+                   litRock(p, 24 + side * 15, 24, 7, 6, seed, wardenRamp());
+                   litRock(p, 24 + side * 18, 36, 5, 7, seed + 1, wardenRamp());
+                   litRock(p, 24 + side * 18, 46, 6, 5, seed + 2, wardenRamp());
+               }),
+               s.sway, swing - s.up);
     }
-    crack(c, {at(20, 26), at(23, 31), at(21, 38)});
-    crack(c, {at(30, 35), at(28, 41)});
-    moltenCore(c, 24, 33, 5);
-    litRock(c, 24, 13, 7, 6, 440, wardenRamp());
-    c.fillRect(20, 12, 2, 2, palette::Yellow);
-    c.fillRect(26, 12, 2, 2, palette::Yellow);
-    c.set(20, 12, palette::Glow);
-    c.set(26, 12, palette::Glow);
+    c.draw(part([&](Canvas& p) {
+               if (face) {
+                   crack(p, {at(20, 26), at(23, 31), at(21, 38)});
+                   crack(p, {at(30, 35), at(28, 41)});
+                   moltenCore(p, 24, 33, 5);
+               } else {
+                   crack(p, {at(26, 22), at(23, 28), at(25, 34), at(22, 40)});
+                   crack(p, {at(17, 30), at(20, 35)});
+               }
+               litRock(p, 24, 13, 7, 6, 440 + back, wardenRamp());
+               if (face) {
+                   p.fillRect(20, 12, 2, 2, palette::Yellow);
+                   p.fillRect(26, 12, 2, 2, palette::Yellow);
+                   p.set(20, 12, palette::Glow);
+                   p.set(26, 12, palette::Glow);
+               }
+           }),
+           s.sway, -s.up);
     c.outline(palette::Ink);
     return c;
+}
+
+// A part outlined on its own, so that the rocks of the side view stand apart.
+Canvas outlinedPart(const std::function<void(Canvas&)>& draw) {
+    Canvas piece = part(draw);
+    piece.outline(palette::Ink);
+    return piece;
+}
+
+// Walking to the right: the far arm in shade behind, the head thrust ahead
+// with one burning eye, the core glowing through a crack in its flank.
+Canvas wardenSide(int frame) {
+    const Stride s = strideOf(frame);
+    static const shapes::Ramp shade{palette::Stone0, palette::Stone1, palette::Stone2,
+                                    palette::Stone3, palette::Stone4};
+    const int swing = s.leftLift / 2 - s.rightLift / 2;
+    Canvas c(GuardianMapWidth, GuardianMapHeight);
+    c.draw(outlinedPart([&](Canvas& p) {
+               litRock(p, 14, 24, 6, 5, 451, shade);
+               litRock(p, 11, 36, 5, 7, 452, shade);
+               litRock(p, 11, 46, 5, 4.5, 460, shade);
+           }),
+           -swing, -s.up);
+    c.draw(outlinedPart([&](Canvas& p) { litRock(p, 18, 51, 6, 6, 453, shade); }), -2 * s.sway,
+           -s.rightLift);
+    c.draw(outlinedPart([&](Canvas& p) {
+               litRock(p, 22, 33, 11, 14, 455, wardenRamp());
+               crack(p, {at(17, 29), at(20, 35), at(17, 41)});
+               moltenCore(p, 20, 35, 3);
+           }),
+           0, -s.up);
+    c.draw(outlinedPart([&](Canvas& p) { litRock(p, 27, 51, 6, 6, 454, wardenRamp()); }),
+           2 * s.sway, -s.leftLift);
+    c.draw(outlinedPart([&](Canvas& p) {
+               litRock(p, 30, 16, 6, 5.5, 456, wardenRamp());
+               p.fillRect(33, 15, 2, 2, palette::Yellow);
+               p.set(34, 15, palette::Glow);
+           }),
+           0, -s.up);
+    c.draw(outlinedPart([&](Canvas& p) {
+               litRock(p, 24, 25, 6.5, 5.5, 457, wardenRamp());
+               litRock(p, 30, 36, 5, 7, 458, wardenRamp());
+               litRock(p, 33, 46, 6, 5, 459, wardenRamp());
+           }),
+           swing, -s.up);
+    return c;
+}
+
+Canvas wardenMapShadow() {
+    Canvas shadow(layouts::WalkCellSize, layouts::WalkCellSize);
+    shadow.blendEllipse(GuardianMapLeft + 24, GuardianMapTop + 56, 19, 3, palette::Shadow);
+    return shadow;
+}
+
+Canvas wardenWalkCell(int facing, int frame) {
+    Canvas figure(GuardianMapWidth, GuardianMapHeight);
+    if (facing == layouts::WalkFacingUp || facing == layouts::WalkFacingDown) {
+        figure = wardenFacing(frame, facing == layouts::WalkFacingDown);
+    } else {
+        figure = wardenSide(frame);
+        if (facing == layouts::WalkFacingLeft) {
+            figure = figure.mirrored();
+        }
+    }
+    return frames::onGround(wardenMapShadow(), figure, GuardianMapLeft, GuardianMapTop);
 }
 
 Canvas wardenShadow() {
@@ -135,10 +247,11 @@ Canvas wardenFighter() {
 }
 
 Canvas wardenMapFigure() {
-    Canvas picture(64, 64);
-    picture.blendEllipse(GuardianMapLeft + 24, GuardianMapTop + 56, 19, 3, palette::Shadow);
-    picture.draw(wardenFront(), GuardianMapLeft, GuardianMapTop);
-    return picture;
+    return wardenWalkCell(layouts::WalkFacingDown, 0);
+}
+
+Canvas wardenWalk() {
+    return frames::walkSheet(wardenWalkCell);
 }
 
 } // namespace art::figures
