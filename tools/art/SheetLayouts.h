@@ -23,12 +23,18 @@ constexpr int SlotCount = 5;
 //
 // 4 columns of frames by 4 rows of facings, each cell as large as the figure's
 // one-frame picture (64 by 64: 256 by 256 in all), the figure standing in the
-// cell exactly where it stands in that picture (its feet on the same pixels).
-// Column 0 is the figure standing still; while it moves the game loops the
-// columns 0, 1, 2, 3: 1 and 3 step out with either foot (a bat's wings beat
-// up and down instead), 2 passes between them a pixel higher. About 0.1 s a
-// frame suits a walk of one cell in 0.4 s. The row facing the viewer, column
-// 0, is the one-frame picture itself.
+// cell exactly where it stands in that picture, so that the rectangle the
+// game cuts from that picture fits every cell too: (15, 13, 32, 36) inside
+// the cell, the feet in the 16 by 16 square at (23, 35), for the party, the
+// bat, the spider and the sporeling; (8, 2, 48, 60), the feet in the 32 by
+// 16 box at (16, 44), for the warden. The bat hovers in its rectangle above
+// its shadow. Column 0 is the figure standing still; while it moves the game
+// loops the columns 0, 1, 2, 3: 1 and 3 step out with either foot, 2 passes
+// between them a pixel higher (the bat's wings beat down over 1 and 2 and
+// come up over 3, lifting it a pixel or two). A frame for every 16 pixels
+// walked keeps the feet in step with the ground. The row facing the viewer,
+// column 0, is the one-frame picture itself; the left row is the right one
+// mirrored within the rectangle.
 constexpr int WalkFrames = 4;
 constexpr int WalkFacingUp = 0; // away from the viewer
 constexpr int WalkFacingRight = 1;
