@@ -25,8 +25,9 @@ constexpr int GuardianMapTop = 2;
 constexpr int GuardianMapWidth = 48;
 constexpr int GuardianMapHeight = 60;
 
+// The party on the map (MapParty.cpp), and "walk-party.png": it walking (see
+// SheetLayouts.h).
 Canvas mapFigure();
-// "walk-party.png": the map figure walking (see SheetLayouts.h).
 Canvas partyWalk();
 Canvas rogue();
 // "fighter-rogue.png": rogue() breathing, then hit (see SheetLayouts.h).
@@ -46,9 +47,10 @@ Canvas fireball();
 
 // The deeper levels' enemies (Spider.cpp, Sporeling.cpp, Warden.cpp), in
 // battle facing left like the bat, and on the map seen from the front like
-// the map figure, in the same rectangle of a 64 by 64 picture. Each keeps a
-// colour family of its own, away from the party's greens and leathers and
-// the bats' purples.
+// the map figure, in the same rectangle of a 64 by 64 picture; each also
+// idle and hit in a fighter's strip, and walking. Each keeps a colour family
+// of its own, away from the party's greens and leathers and the bats'
+// purples.
 Canvas spider();
 Canvas spiderFighter();
 Canvas spiderMapFigure();
