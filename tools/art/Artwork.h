@@ -15,7 +15,8 @@ struct Artwork {
 };
 
 // Every picture, in the order of the game's texture ids (the two map
-// figures of the first ids share one file).
+// figures of the first ids share one file), then those the game does not
+// load yet.
 const std::vector<Artwork>& artworks();
 
 // Draws every picture and checks the sizes the game's layouts rely on;

@@ -79,6 +79,40 @@ void drawPictures(Canvas& sheet, int& y) {
     y += rowHeight + 12;
 }
 
+bool holdsFrames(const std::string& file) {
+    return file.rfind("walk-", 0) == 0 || file.rfind("fighter-", 0) == 0 || file == "spring.png" ||
+           file == "items.png";
+}
+
+// The pictures of many frames or icons at twice their size, as the game shows
+// the fighters; the icons on the parchment of the panels that show them.
+void drawFrameSheets(Canvas& sheet, int& y) {
+    heading(sheet, "FRAMES AND ICONS (*2)", y);
+    int x = Margin;
+    int rowHeight = 0;
+    for (const Artwork& artwork : artworks()) {
+        if (!holdsFrames(artwork.file)) {
+            continue;
+        }
+        const Canvas picture = artwork.draw().scaled(2);
+        if (x + picture.getWidth() > SheetWidth - Margin) {
+            x = Margin;
+            y += rowHeight + 12;
+            rowHeight = 0;
+        }
+        if (artwork.file == "items.png") {
+            sheet.fillRect(x, y, picture.getWidth(), picture.getHeight(), palette::Parch3);
+        } else {
+            checker(sheet, x, y, picture.getWidth(), picture.getHeight());
+        }
+        sheet.draw(picture, x, y);
+        font::drawText(sheet, artwork.file, x, y + picture.getHeight() + 4, Label);
+        x += picture.getWidth() + 16;
+        rowHeight = std::max(rowHeight, picture.getHeight() + 14);
+    }
+    y += rowHeight + 12;
+}
+
 void drawTileSheet(Canvas& sheet, int& y) {
     heading(sheet, "TILEMAP.PNG (*1)", y);
     const Canvas tileSheet = tiles::tileSheet();
@@ -104,10 +138,11 @@ void drawPalette(Canvas& sheet, int& y) {
 } // namespace
 
 Canvas contactSheet() {
-    Canvas sheet(SheetWidth, 4000, Backdrop);
+    Canvas sheet(SheetWidth, 8000, Backdrop);
     int y = Margin;
     drawUsedTiles(sheet, y);
     drawPictures(sheet, y);
+    drawFrameSheets(sheet, y);
     drawPalette(sheet, y);
     drawTileSheet(sheet, y);
     return sheet.cropped(0, 0, SheetWidth, y + Margin);

@@ -1,10 +1,13 @@
 #include "Figures.h"
 
+#include "Frames.h"
 #include "Noise.h"
 #include "Palette.h"
+#include "SheetLayouts.h"
 #include "Shapes.h"
 
 #include <cmath>
+#include <vector>
 
 namespace art::figures {
 
@@ -15,69 +18,6 @@ using shapes::thickLine;
 
 sf::Vector2f at(double x, double y) {
     return sf::Vector2f(static_cast<float>(x), static_cast<float>(y));
-}
-
-// The map figure, seen from the front: a hooded skeleton with sword and shield.
-// Its outline is added afterwards.
-Canvas hoodedSkeleton() {
-    Canvas body = fromRows(
-        {
-            "................................", //
-            "................................", //
-            "............zzyyyyyx............", //
-            "..........zzyyyyyyyyyx..........", //
-            ".........zzyyyyyyyyyyyx.........", //
-            ".........zyKKKKKKKKKKyx.........", //
-            ".........zyKttttttssKyx.........", //
-            ".........zyKt##tt##sKyx.........", //
-            ".........zyKt##tt##qKyx.........", //
-            ".........zyKtttKKtsqKyx.........", //
-            ".........zyxKtsttsqKxyx.........", //
-            ".........zyxKtKtKsKKxyx.........", //
-            ".........zyyxKKKKKKxyyx.........", //
-            "........zzyyyxKssKxyyyxx........", //
-            "........zyyyKtttsssKyyyx........", //
-            "........zyyyK##ts##Kyyyx........", //
-            ".......tzyyyKtttssqKyyyx........", //
-            "......t.zyyyK##ts##Kyyyx........", //
-            "......t.zyyyKtttssqKyyyx........", //
-            "........zyyyyKqssqKyyyyx........", //
-            "........zyyyyKsttsKyyyyx........", //
-            "........zyyyyKtKKsKyyyyx........", //
-            "........zyyyyxtxxsxyyyyx........", //
-            "........zyyyyxtxxsxyyyyx........", //
-            "........zyyyyxtxxsxyyyyx........", //
-            "........zyyyyxtxxsxyyyyx........", //
-            ".......zyyyyyxtxxsxyyyyxx.......", //
-            ".......zyyyyyxtxxsxyyyyxx.......", //
-            ".......zyyyyyxtxxsxyyyyxx.......", //
-            ".......zyyyyxxtxxsxxyyyyx.......", //
-            "........y.yy..t..s..yy.y........", //
-            "..............t..s..............", //
-            ".............tt..ss.............", //
-            "................................", //
-            "................................", //
-            "................................", //
-        },
-        shapes::legend());
-    // The sword, held upright in the figure's right hand.
-    body.fillRect(4, 4, 1, 13, palette::Stone6);
-    body.fillRect(5, 5, 1, 12, palette::Stone4);
-    body.set(4, 3, palette::Stone6);
-    body.fillRect(2, 16, 6, 1, palette::Yellow);
-    body.fillRect(6, 16, 2, 1, palette::Orange);
-    body.fillRect(4, 17, 2, 2, palette::Earth3);
-    body.set(5, 18, palette::Earth1);
-    body.fillRect(4, 19, 2, 1, palette::Yellow);
-    // A round wooden shield on the other arm.
-    body.fillEllipse(25.5, 19.5, 4.6, 4.6, palette::Stone3);
-    body.fillEllipse(25.0, 19.0, 4.0, 4.0, palette::Stone5);
-    body.fillEllipse(25.5, 19.5, 3.4, 3.4, palette::Earth3);
-    body.fillEllipse(24.8, 18.8, 2.2, 2.2, palette::Earth4);
-    body.fillRect(25, 19, 2, 2, palette::Stone4);
-    body.set(25, 19, palette::Stone6);
-    body.outline(palette::Ink);
-    return body;
 }
 
 // ---- The rogue: a party member, facing right --------------------------------------
@@ -158,114 +98,34 @@ Canvas rogueBody() {
     return c;
 }
 
-// ---- The bat: an enemy, facing left -----------------------------------------------
-
-struct Wing {
-    sf::Vector2f shoulder, wrist, body;
-    std::vector<sf::Vector2f> tips; // from the outermost finger inwards
-};
-
-void drawWing(Canvas& c, const Wing& wing) {
-    std::vector<sf::Vector2f> edge = wing.tips;
-    edge.push_back(wing.body);
-    for (std::size_t i = 0; i + 1 < edge.size(); ++i) {
-        fillPolygon(c, {wing.wrist, edge[i], edge[i + 1]},
-                    i % 2 == 0 ? palette::Purple1 : palette::Purple0);
-    }
-    fillPolygon(c, {wing.shoulder, wing.wrist, wing.body}, palette::Purple1);
-    // Scalloped trailing edge between the fingers.
-    for (std::size_t i = 0; i + 1 < edge.size(); ++i) {
-        const double mx = (edge[i].x + edge[i + 1].x) / 2.0;
-        const double my = (edge[i].y + edge[i + 1].y) / 2.0;
-        const double dx = edge[i + 1].x - edge[i].x;
-        const double dy = edge[i + 1].y - edge[i].y;
-        const double length = std::sqrt(dx * dx + dy * dy);
-        const double r = length * 0.32;
-        // Push the bite out of the wing, away from the wrist.
-        double ox = mx - wing.wrist.x;
-        double oy = my - wing.wrist.y;
-        const double o = std::sqrt(ox * ox + oy * oy);
-        ox /= o;
-        oy /= o;
-        c.fillEllipse(mx + ox * r * 0.75, my + oy * r * 0.75, r, r, palette::Clear);
-    }
-    thickLine(c, wing.shoulder.x, wing.shoulder.y, wing.wrist.x, wing.wrist.y, 1.0,
-              palette::Purple2);
-    for (const sf::Vector2f& tip : wing.tips) {
-        c.line(static_cast<int>(wing.wrist.x), static_cast<int>(wing.wrist.y),
-               static_cast<int>(tip.x), static_cast<int>(tip.y), palette::Purple2);
-    }
-    c.fillRect(static_cast<int>(wing.wrist.x) - 1, static_cast<int>(wing.wrist.y) - 1, 2, 2,
-               palette::Parch2);
-}
-
-// Turned to the left: ears up, snout forward, one glowing eye in front and the
-// far one half hidden, an open mouth with fangs.
-void batHead(Canvas& c) {
-    fillPolygon(c, {at(15, 12), at(14, 4), at(20, 11)}, palette::Purple1);
-    fillPolygon(c, {at(20, 11), at(23, 3), at(26, 12)}, palette::Purple1);
-    c.set(15, 7, palette::Red1);
-    c.set(15, 8, palette::Red1);
-    c.set(23, 7, palette::Red1);
-    c.fillEllipse(20.5, 15, 6, 5, palette::Purple1);
-    c.fillEllipse(19.5, 13, 3.5, 2.5, palette::Purple2);
-    c.fillEllipse(14.5, 16.5, 3, 2.2, palette::Purple2);
-    c.set(12, 16, palette::Ink);
-    // One glowing eye in front, the far one half hidden.
-    c.fillRect(15, 13, 3, 2, palette::Red2);
-    c.set(15, 13, palette::Glow);
-    c.fillRect(20, 13, 2, 2, palette::Red1);
-    c.set(20, 13, palette::Red2);
-    // Open mouth with fangs.
-    c.fillRect(13, 18, 5, 1, palette::Red0);
-    c.set(14, 19, palette::Parch4);
-    c.set(16, 19, palette::Parch4);
-    c.set(14, 20, palette::Parch3);
-}
-
-Canvas batBody() {
-    Canvas c(BattleFigureSize, BattleFigureSize);
-    // The far wing, higher and a little smaller.
-    drawWing(
-        c, {at(29, 20), at(38, 10), at(30, 27), {at(47, 13), at(46, 22), at(40, 26), at(34, 28)}});
-    // The near wing.
-    drawWing(c,
-             {at(20, 21), at(10, 11), at(21, 29), {at(1, 16), at(3, 25), at(9, 28), at(15, 30)}});
-    // Body, lit from above, with a paler furry chest.
-    c.fillEllipse(25, 24, 6.5, 8, palette::Purple1);
-    c.fillEllipse(23.5, 21.5, 4, 4.5, palette::Purple2);
-    c.fillEllipse(23.5, 26.5, 2.5, 3, palette::Purple2);
-    // Feet.
-    c.fillRect(22, 31, 2, 2, palette::Purple0);
-    c.fillRect(27, 31, 2, 2, palette::Purple0);
-    batHead(c);
-    c.outline(palette::Ink);
-    return c;
+Canvas rogueShadow() {
+    Canvas shadow(BattleFigureSize, BattleFigureSize);
+    shadow.blendEllipse(24, 44.5, 15, 2.5, palette::Shadow);
+    return shadow;
 }
 
 } // namespace
 
-Canvas mapFigure() {
-    Canvas picture(64, 64);
-    // A shadow under the feet, which stand in the middle of the figure's cell.
-    picture.blendEllipse(MapFigureLeft + 16, MapFigureTop + 33.5, 8, 2.5, palette::Shadow);
-    picture.draw(hoodedSkeleton(), MapFigureLeft, MapFigureTop);
-    return picture;
-}
-
 Canvas rogue() {
-    Canvas picture(BattleFigureSize, BattleFigureSize);
-    picture.blendEllipse(24, 44.5, 15, 2.5, palette::Shadow);
-    picture.draw(rogueBody(), 0, 0);
-    return picture;
+    return frames::onGround(rogueShadow(), rogueBody());
 }
 
-Canvas bat() {
-    Canvas picture(BattleFigureSize, BattleFigureSize);
-    // The bat flies: its shadow lies on the ground well below it.
-    picture.blendEllipse(25, 44.5, 11, 2, palette::Shadow);
-    picture.draw(batBody(), 0, 4);
-    return picture;
+// She breathes, the light running along her dagger, and reels back when hit.
+Canvas rogueFighter() {
+    const Canvas shadow = rogueShadow();
+    const Canvas body = rogueBody();
+    const int glints[][2] = {{0, 0}, {38, 21}, {40, 20}, {42, 19}};
+    const int depths[] = {0, 1, 2, 1};
+    std::vector<Canvas> strip;
+    for (int frame = 0; frame < layouts::FighterIdleFrames; ++frame) {
+        Canvas posed = body;
+        if (frame > 0) {
+            posed.set(glints[frame][0], glints[frame][1], palette::Parch4);
+        }
+        strip.push_back(frames::onGround(shadow, frames::settle(posed, 28, 20, depths[frame])));
+    }
+    strip.push_back(frames::onGround(shadow, frames::struck(body, -3)));
+    return frames::strip(strip);
 }
 
 Canvas target() {

@@ -1,11 +1,14 @@
 #include "Preview.h"
 
 #include "Figures.h"
+#include "ItemIcons.h"
 #include "Menus.h"
 #include "Noise.h"
 #include "Palette.h"
 #include "PixelFont.h"
 #include "Screens.h"
+#include "SheetLayouts.h"
+#include "Spring.h"
 #include "TileSheet.h"
 
 #include <array>
@@ -248,6 +251,12 @@ Canvas dungeonView() {
     Canvas view(screens::WindowWidth, screens::WindowHeight, sf::Color::Black);
     drawLayer(view, map, sheet, 0, 255);
     drawLayer(view, map, sheet, 1, 255);
+    // The spring, full on one cell and dry on another.
+    const Canvas spring = spring::spring();
+    constexpr int Frame = layouts::SpringFrameSize;
+    view.draw(spring.cropped(0, 0, Frame, Frame), 10 * Cell, 11 * Cell);
+    view.draw(spring.cropped(layouts::SpringDryFrame * Frame, 0, Frame, Frame), 18 * Cell,
+              10 * Cell);
     const Canvas figure = mapFigureFrame();
     const int figures[][2] = {{6, 5}, {12, 10}, {2, 8}};
     for (const auto& cell : figures) {
@@ -263,11 +272,13 @@ Canvas dungeonView() {
 Canvas battleView() {
     Canvas view = screens::battleBackground();
     const Canvas rogue = figures::rogue();
+    const Canvas mage = figures::mage();
     const Canvas bat = figures::bat();
     const int party[][2] = {{50, 150}, {90, 190}, {50, 230}, {90, 270}};
     const int enemies[][2] = {{540, 155}, {500, 195}, {540, 235}};
+    int member = 0;
     for (const auto& p : party) {
-        view.draw(rogue, p[0], p[1]);
+        view.draw(member++ % 2 == 0 ? rogue : mage, p[0], p[1]);
     }
     for (const auto& e : enemies) {
         view.draw(bat, e[0], e[1]);
@@ -336,6 +347,31 @@ Canvas equipmentView() {
     return view;
 }
 
+// The equipment screen with the item icons in its list and on the cards: a
+// row of the five slots for each member, some of them empty.
+Canvas itemsView() {
+    Canvas view = dungeonView();
+    view.draw(menus::equipmentMenu(), 0, 0);
+    constexpr int Icon = layouts::ItemIconSize;
+    for (int row = 0; row < 9; ++row) {
+        const int id = 1 + (row * 2) % layouts::LastItemId;
+        view.draw(items::icon(id), 330, 4 + 35 * row + 1);
+        font::drawText(view, "ITEM " + std::to_string(id), 366, 4 + 35 * row + 13, sf::Color::Black,
+                       2);
+    }
+    const int worn[2][5] = {{1, 6, 0, 12, 0}, {2, 0, 10, 0, 16}};
+    for (int member = 0; member < 2; ++member) {
+        const int top = member * menus::MemberRow;
+        font::drawText(view, member == 0 ? "EDDA" : "TAMSIN", 8, top + 14, sf::Color::Black, 3);
+        for (int slot = 0; slot < layouts::SlotCount; ++slot) {
+            const int id = worn[member][slot];
+            view.draw(id == 0 ? items::emptySlot(slot) : items::icon(id), 130 + slot * (Icon + 4),
+                      top + 6);
+        }
+    }
+    return view;
+}
+
 void save(const Canvas& canvas, const std::string& path) {
     if (!canvas.saveToFile(path)) {
         throw std::runtime_error("could not write " + path);
@@ -351,6 +387,7 @@ void writePreviews(const std::string& directory) {
     save(mainMenuView(), directory + "/main-menu.png");
     save(gameMenuView(), directory + "/game-menu.png");
     save(equipmentView(), directory + "/equipment.png");
+    save(itemsView(), directory + "/items.png");
 }
 
 } // namespace art

@@ -15,6 +15,10 @@ Mix chestOpen();
 Mix stairs();
 Mix enemyAppears();
 Mix battleStart();
+// The recovery spring used, and the level's map shown and put away.
+Mix spring();
+Mix mapOpen();
+Mix mapClose();
 
 // BattleEffects.cpp: a hit by attack type (physical, then the four
 // elements, which sound like fire, ice, lightning and earth), the skills'
@@ -41,5 +45,7 @@ Mix wardenFalls();
 Mix victory();
 Mix defeat();
 Mix gameOver();
+// A piece of equipment left after a battle picked up.
+Mix loot();
 
 } // namespace sound::effects

@@ -61,4 +61,24 @@ Mix gameOver() {
     return mix;
 }
 
+// A piece of equipment picked up: a bright clink and three quick bells up a
+// fifth and an octave.
+Mix loot() {
+    Mix mix = Mix::effect(0.6);
+    mix.add(noiseBurst(4000.0, 10000.0, 0.015, 331), 0.0, 0.4);
+    const char* notes[] = {"B5", "F#6", "B6"};
+    for (int i = 0; i < 3; ++i) {
+        mix.add(bell(noteHz(notes[i]), 0.22 + 0.04 * i), 0.05 * i, 0.4);
+    }
+    mix.add(Voice(Oscillator::Shape::Square)
+                .pulseWidth(0.25)
+                .pitch(noteHz("B5"))
+                .envelope(Envelope{0.002, 0.12, 0.0, 0.02})
+                .hold(0.12)
+                .filter(Filter::Mode::LowPass, 4000.0, 4000.0)
+                .render(),
+            0.1, 0.15);
+    return mix;
+}
+
 } // namespace sound::effects

@@ -94,6 +94,10 @@ const std::vector<CatalogueEntry>& soundCatalogue() {
         {"sporeling-falls.wav", Kind::Effect, effects::sporelingFalls},
         {"warden-cry.wav", Kind::Effect, effects::wardenCry},
         {"warden-falls.wav", Kind::Effect, effects::wardenFalls},
+        {"spring.wav", Kind::Effect, effects::spring},
+        {"loot.wav", Kind::Effect, effects::loot},
+        {"map-open.wav", Kind::Effect, effects::mapOpen},
+        {"map-close.wav", Kind::Effect, effects::mapClose},
         {"music-cave.wav", Kind::MusicLoop, music::cave},
         {"music-battle.wav", Kind::MusicLoop, music::battle},
     };

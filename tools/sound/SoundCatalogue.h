@@ -34,6 +34,10 @@
 //   sporeling-falls.wav a sporeling falling
 //   warden-cry.wav      the stone warden, the deepest level's guardian, acting
 //   warden-falls.wav    the stone warden falling
+//   spring.wav          the recovery spring used: a watery chime
+//   loot.wav            a piece of equipment left after a battle picked up
+//   map-open.wav        the level's map unfolded: a paper rustle
+//   map-close.wav       the level's map folded away
 //   music-cave.wav      the loop for walking the caves
 //   music-battle.wav    the loop for battles
 //
