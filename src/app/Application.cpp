@@ -423,7 +423,8 @@ void Application::openScreen(GameController& controller) {
     mainMenu->setRecordsSource([keeper = records] { return keeper->read(); });
     mainMenu->setSavedRuns({[keeper = saves] { return keeper->exists(); },
                             [keeper = saves] { return keeper->load(); },
-                            [keeper = saves] { keeper->abandon(); }});
+                            [keeper = saves] { keeper->abandon(); },
+                            [] { return std::string(); }});
     if (options.continueRun) {
         if (saves->exists()) {
             mainMenu->continueGame();
