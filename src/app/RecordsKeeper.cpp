@@ -1,12 +1,19 @@
 #include "app/RecordsKeeper.h"
 
 #include "core/GameController.h"
+#include "core/SafeFile.h"
 
 #include <sstream>
 #include <utility>
 
 RecordsKeeper::RecordsKeeper(std::filesystem::path path, std::ostream& report)
     : report(report), writeFailureNamed(false) {
+    const SafeFile::Look there = SafeFile::look(path);
+    if (there.kind == SafeFile::Look::Kind::Other) {
+        report << SafeFile::describeRefusal(path, there.what)
+               << "; no runs are kept in it or shown from it" << std::endl;
+        return;
+    }
     if (!path.empty()) {
         file.emplace(std::move(path));
     }

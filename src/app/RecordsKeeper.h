@@ -15,7 +15,8 @@ class GameController;
 // The records file of one game: every run that ends is added to it, and the
 // records screen reads it. A file that cannot be written is named once, the
 // first time, and never ends the game; a damaged line is named the first
-// time it is read.
+// time it is read. What is no file at all (a folder, a FIFO) is named once
+// and left as it is: no run is added to it and none read from it.
 class RecordsKeeper {
 public:
     // Without a path nothing is kept and no runs are read.

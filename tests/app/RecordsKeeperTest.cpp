@@ -3,6 +3,7 @@
 #include "app/Options.h"
 #include "app/RecordsKeeper.h"
 #include "core/GameController.h"
+#include "support/HostileFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -108,6 +109,30 @@ TEST_F(RecordsKeeperFolder, ADamagedLineIsNamedOnlyTheFirstTimeItIsRead) {
                                 ":3: expected 9 columns separated by tabs, found 1; the line is "
                                 "skipped\n");
 }
+
+class RecordsNotAFile : public RecordsKeeperFolder,
+                        public ::testing::WithParamInterface<HostileFile> {};
+
+TEST_P(RecordsNotAFile, IsNamedOnceAndLeftAsItIs) {
+    const fs::path path = folder / "records.tsv";
+    if (!GetParam().make(path)) {
+        GTEST_SKIP() << "this machine cannot make " << GetParam().what;
+    }
+    const std::string before = HostileFile::describe(path);
+    std::ostringstream report;
+    RecordsKeeper keeper(path, report);
+    keeper.keep(leftRun("2026-12-18T02:10:00Z"));
+    EXPECT_TRUE(keeper.read().empty());
+    keeper.keep(leftRun("2026-12-18T02:20:00Z"));
+    EXPECT_TRUE(keeper.read().empty());
+    EXPECT_EQ(report.str(), path.string() + " is " + GetParam().what +
+                                ", not a file; it is left as it is; no runs are kept in it or "
+                                "shown from it\n");
+    EXPECT_EQ(HostileFile::describe(path), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, RecordsNotAFile, ::testing::ValuesIn(HostileFile::all()),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Which file a game keeps its records in, by its command line.
 struct PathCase {
