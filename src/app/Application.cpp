@@ -503,7 +503,8 @@ void Application::openKeepers() {
     std::filesystem::path recordsPath = options.recordsPath();
     makeFolders(savePath, recordsPath);
     saves = std::make_shared<RunSaveKeeper>(savePath, RunSaveKeeper::thisVersion(), std::cerr);
-    records = std::make_shared<RecordsKeeper>(recordsPath, std::cerr);
+    // The game that holds the save keeps the records too: one life, one record.
+    records = std::make_shared<RecordsKeeper>(recordsPath, std::cerr, !saves->isHeldElsewhere());
 }
 
 std::uint32_t Application::chooseSeed() const {

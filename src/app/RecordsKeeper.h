@@ -19,8 +19,9 @@ class GameController;
 // and left as it is: no run is added to it and none read from it.
 class RecordsKeeper {
 public:
-    // Without a path nothing is kept and no runs are read.
-    RecordsKeeper(std::filesystem::path path, std::ostream& report);
+    // Without a path nothing is kept and no runs are read. Without keeping,
+    // the runs are read but no run is added (another game keeps them).
+    RecordsKeeper(std::filesystem::path path, std::ostream& report, bool keeping = true);
 
     const std::filesystem::path& getPath() const;
     void keep(const RunRecord& record);
@@ -34,6 +35,7 @@ public:
 private:
     std::optional<RecordsFile> file;
     std::ostream& report;
+    bool keeping;
     bool writeFailureNamed;
     std::set<std::string> damageNamed;
 };

@@ -36,13 +36,19 @@ std::string RunSaveKeeper::thisVersion() {
     return CAVECRAWL_VERSION;
 }
 
+std::filesystem::path RunSaveKeeper::lockPathFor(const std::filesystem::path& path) {
+    std::filesystem::path lockPath = path;
+    lockPath += ".lock";
+    return lockPath;
+}
+
 RunSaveKeeper::RunSaveKeeper(std::filesystem::path path, std::string gameVersion,
                              std::ostream& report)
     : path(std::move(path)), gameVersion(std::move(gameVersion)), report(report) {
     if (this->path.empty()) {
         return;
     }
-    makeFolder();
+    takeLock();
     if (stopped == Stop::None) {
         firstRead = readFile();
         saved = firstRead.has_value();
@@ -53,11 +59,25 @@ RunSaveKeeper::~RunSaveKeeper() {
     waitForWrite();
 }
 
-void RunSaveKeeper::makeFolder() {
+void RunSaveKeeper::takeLock() {
     const std::string folderProblem = SafeFile::makeFolder(path.parent_path());
     if (!folderProblem.empty()) {
         stop(Stop::NoFolder, path.parent_path().filename().string(),
              folderProblem + "; no run is kept");
+        return;
+    }
+    lock = std::make_unique<LockFile>(lockPathFor(path));
+    if (lock->getState() == LockFile::State::HeldElsewhere) {
+        stop(Stop::HeldElsewhere, path.filename().string(),
+             path.string() + ": another Cave Crawl is running that keeps its runs here (it holds " +
+                 lock->getPath().string() + "); this one keeps no runs or records");
+    } else if (lock->getState() == LockFile::State::Unavailable) {
+        report << lock->getProblem()
+               << "; runs are kept without it, so another game could keep its runs here too"
+               << std::endl;
+    } else {
+        // Only now: no other game can be writing them.
+        SafeFile::removeLeftovers(path);
     }
 }
 
@@ -73,12 +93,18 @@ bool RunSaveKeeper::isKeeping() const {
     return !path.empty() && stopped == Stop::None;
 }
 
+bool RunSaveKeeper::isHeldElsewhere() const {
+    return stopped == Stop::HeldElsewhere;
+}
+
 std::string RunSaveKeeper::describeNotKeeping() const {
     const Localization& texts = Localization::getInstance();
     const std::string name = path.filename().string();
     switch (stopped) {
     case Stop::None:
         return "";
+    case Stop::HeldElsewhere:
+        return texts.getFormatted("menu.notice.heldElsewhere", std::vector<std::string>{name});
     case Stop::NoFolder:
         return texts.getFormatted("menu.notice.noFolder", std::vector<std::string>{stopDetail});
     case Stop::NotAFile:

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "core/GameSignalListener.h"
+#include "core/LockFile.h"
 #include "core/RunSave.h"
 #include "core/SafeFile.h"
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -18,17 +20,24 @@ class GameController;
 // is shown. A file that cannot be continued is named once on the report and
 // set aside, so that it never blocks a new run; nothing of it is lost.
 //
-// Whatever stands at the path and can be neither read nor set aside (no file at all, a file the
-// player cannot read) is never replaced: no run is kept until the player has seen to it.
+// One game at a time keeps its runs in a file: it holds a lock beside it
+// ("NAME.lock") while it runs. A second game started meanwhile keeps no runs
+// and continues none. Whatever stands at the path and can be neither read
+// nor set aside (no file at all, a file the player cannot read) is never
+// replaced: no run is kept until the player has seen to it.
 class RunSaveKeeper : public GameSignalListener {
 public:
     // "run.save" in the player's data folder; empty when there is none.
     static std::filesystem::path defaultPath();
     // The version of this game, which every save it writes carries.
     static std::string thisVersion();
-    // Without a path nothing is kept. Makes the folder, and reads a file
-    // already there at once, so that one that cannot be continued is named
-    // and set aside before the main menu offers it.
+    // The file locked while a game keeps its runs in path.
+    static std::filesystem::path lockPathFor(const std::filesystem::path& path);
+
+    // Without a path nothing is kept. Takes the lock, removes what earlier
+    // games left half written, and reads a file already there at once, so
+    // that one that cannot be continued is named and set aside before the
+    // main menu offers it.
     RunSaveKeeper(std::filesystem::path path, std::string gameVersion, std::ostream& report);
     // Waits for a write still going on.
     ~RunSaveKeeper() override;
@@ -41,6 +50,9 @@ public:
     bool exists() const;
     // Whether runs are kept: there is a path and nothing above stops it.
     bool isKeeping() const;
+    // Whether another game keeps its runs in this file now; this one then
+    // keeps no records either.
+    bool isHeldElsewhere() const;
     // Why no run is kept although there is a path, in a line for the main
     // menu (from the text table); empty while runs are kept.
     std::string describeNotKeeping() const;
@@ -72,9 +84,9 @@ public:
 
 private:
     // Why no run is kept.
-    enum class Stop { None, NoFolder, NotAFile, Unreadable, Stuck };
+    enum class Stop { None, HeldElsewhere, NoFolder, NotAFile, Unreadable, Stuck };
 
-    void makeFolder();
+    void takeLock();
     std::optional<RunSave> readFile();
     // Whether contents were read; else stops keeping where something stands
     // at the path that cannot be read.
@@ -87,6 +99,7 @@ private:
     std::filesystem::path path;
     std::string gameVersion;
     std::ostream& report;
+    std::unique_ptr<LockFile> lock;
     Stop stopped = Stop::None;
     // What the notice names: what stands at the path, or why it cannot be read.
     std::string stopDetail;

@@ -19,6 +19,8 @@ namespace {
 // Beyond any name a player would choose; a folder holding that many copies
 // has more wrong with it than one more copy would mend.
 const int mostAsideCopies = 10000;
+// The letters mkstemp puts in place of XXXXXX.
+const std::size_t temporaryLetters = 6;
 
 std::string describe(const fs::path& path, const std::string& problem) {
     return path.string() + ": " + problem;
@@ -124,6 +126,19 @@ int moveWithoutReplacing(const fs::path& path, const fs::path& aside) {
         return errno;
     }
     return ::unlink(path.c_str()) == 0 ? 0 : errno;
+}
+
+bool isLeftoverName(const std::string& name, const std::string& prefix) {
+    if (name.size() != prefix.size() + temporaryLetters || name.compare(0, prefix.size(), prefix)) {
+        return false;
+    }
+    for (std::size_t i = prefix.size(); i < name.size(); ++i) {
+        const char c = name[i];
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))) {
+            return false;
+        }
+    }
+    return true;
 }
 
 } // namespace
@@ -277,6 +292,25 @@ SafeFile::Aside SafeFile::setAside(const fs::path& path, const std::string& tag)
     }
     aside.why = std::to_string(mostAsideCopies) + " copies are there already";
     return aside;
+}
+
+int SafeFile::removeLeftovers(const fs::path& path) {
+    const Look there = look(path);
+    const fs::path file = there.kind == Look::Kind::File ? there.file : path;
+    const std::string prefix = "." + file.filename().string() + ".";
+    std::error_code error;
+    fs::directory_iterator entries(file.parent_path().empty() ? "." : file.parent_path(), error);
+    int removed = 0;
+    for (; !error && entries != fs::directory_iterator(); entries.increment(error)) {
+        const fs::path entry = entries->path();
+        struct stat status {};
+        if (isLeftoverName(entry.filename().string(), prefix) &&
+            ::lstat(entry.c_str(), &status) == 0 && S_ISREG(status.st_mode) &&
+            ::unlink(entry.c_str()) == 0) {
+            ++removed;
+        }
+    }
+    return removed;
 }
 
 std::string SafeFile::makeFolder(const fs::path& folder) {

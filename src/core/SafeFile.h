@@ -77,6 +77,12 @@ public:
     // the file it leads to stays as it is.
     static Aside setAside(const std::filesystem::path& path, const std::string& tag = "bad");
 
+    // Removes what write() leaves beside the file when the game is killed
+    // before its rename: regular files named ".NAME.XXXXXX" (six letters or
+    // digits). Only for a game that knows no other is writing the file (see
+    // LockFile). The number removed.
+    static int removeLeftovers(const std::filesystem::path& path);
+
     // Makes the folder and the folders above it when missing. Empty when it
     // is there, else "FOLDER: cannot make the folder (why)".
     static std::string makeFolder(const std::filesystem::path& folder);

@@ -1,6 +1,7 @@
 // The game with the player's files as a hostile user leaves them: what is no
-// file is named and left alone without a wait, and a save stays whole
-// whatever a terminate request interrupts.
+// file is named and left alone without a wait, a second game keeps nothing,
+// and a save stays whole whatever a terminate request interrupts.
+#include "core/LockFile.h"
 #include "core/RunSaveFile.h"
 #include "support/HostileFiles.h"
 #include "support/ProcessRun.h"
@@ -78,6 +79,17 @@ protected:
         return ProcessRun::run("env", command(arguments), CAVECRAWL_TEST_ASSETS);
     }
 
+    std::vector<std::string> leftovers() const {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(save.parent_path())) {
+            const std::string name = entry.path().filename().string();
+            if (name.rfind(".run.save.", 0) == 0) {
+                names.push_back(name);
+            }
+        }
+        return names;
+    }
+
     fs::path folder;
     fs::path save;
 };
@@ -130,6 +142,24 @@ TEST_F(PlayerFilesProcess, ARecordingThatCannotBeWrittenEndsTheGameBeforeItsWind
     }
 }
 
+TEST_F(PlayerFilesProcess, ASecondGameKeepsNoRunsOrRecordsAndSaysWhy) {
+    const LockFile first(save.string() + ".lock");
+    ASSERT_EQ(first.getState(), LockFile::State::Held);
+    const fs::path records = folder / "data" / "cavecrawl" / "records.tsv";
+
+    const ProcessRun second =
+        runGame({"--headless", "--replay", write("keep.replay", keepARunAndQuit), "--save-file",
+                 save.string(), "--records-file", records.string()});
+    ASSERT_TRUE(second.exited);
+    EXPECT_EQ(second.status, 0) << second.standardError;
+    EXPECT_EQ(second.standardError,
+              save.string() +
+                  ": another Cave Crawl is running that keeps its runs here (it holds " +
+                  save.string() + ".lock); this one keeps no runs or records\n");
+    EXPECT_FALSE(fs::exists(save));
+    EXPECT_FALSE(fs::exists(records));
+}
+
 TEST_F(PlayerFilesProcess, ASaveStaysWholeWhateverTerminateRequestsInterrupt) {
     const ProcessRun first =
         runGame({"--headless", "--replay", write("keep.replay", keepARunAndQuit), "--save-file",
@@ -161,6 +191,11 @@ TEST_F(PlayerFilesProcess, ASaveStaysWholeWhateverTerminateRequestsInterrupt) {
         std::ifstream kept(save);
         EXPECT_NO_THROW(RunSaveFile::read(kept, save.string())) << "attempt " << attempt;
     }
+    // A start removes what a killed game left half written.
+    const ProcessRun last = runGame(
+        {"--headless", "--replay", write("quit.replay", quitAtOnce), "--save-file", save.string()});
+    EXPECT_EQ(last.status, 0) << last.standardError;
+    EXPECT_EQ(leftovers(), std::vector<std::string>());
 }
 
 } // namespace

@@ -110,6 +110,17 @@ TEST_F(RecordsKeeperFolder, ADamagedLineIsNamedOnlyTheFirstTimeItIsRead) {
                                 "skipped\n");
 }
 
+TEST_F(RecordsKeeperFolder, AGameThatDoesNotKeepRecordsReadsThemAndAddsNone) {
+    const fs::path path = folder / "records.tsv";
+    std::ostringstream report;
+    RecordsKeeper(path, report).keep(leftRun("2026-12-18T02:10:00Z"));
+    RecordsKeeper reader(path, report, false);
+    reader.keep(leftRun("2026-12-18T02:20:00Z"));
+    ASSERT_EQ(reader.read().size(), 1u);
+    EXPECT_EQ(reader.read().front().endedAt, "2026-12-18T02:10:00Z");
+    EXPECT_EQ(report.str(), "");
+}
+
 class RecordsNotAFile : public RecordsKeeperFolder,
                         public ::testing::WithParamInterface<HostileFile> {};
 

@@ -80,12 +80,12 @@ TEST_F(RunSaveKeeperFolder, KeepsARunWholeInAFolderItMakesAndReadsItBack) {
     }
     ASSERT_TRUE(fs::exists(path));
     EXPECT_EQ(contentsOf(path).rfind("cavecrawl-save 1\ngame 0.1.0\n", 0), 0u);
-    // Nothing half-written is left beside it.
+    // Nothing half-written is left beside it; only the lock the keeper held.
     std::set<std::string> names;
     for (const auto& entry : fs::directory_iterator(path.parent_path())) {
         names.insert(entry.path().filename().string());
     }
-    EXPECT_EQ(names, (std::set<std::string>{"run.save"}));
+    EXPECT_EQ(names, (std::set<std::string>{"run.save", "run.save.lock"}));
 
     RunSaveKeeper later(path, "0.1.0", report);
     EXPECT_TRUE(later.exists());
@@ -255,6 +255,49 @@ TEST_F(RunSaveKeeperFolder, ASaveThatIsALinkIsWrittenThroughAndGoesWithItsRun) {
     keeper.abandon();
     EXPECT_FALSE(fs::exists(fs::symlink_status(path)));
     EXPECT_FALSE(fs::exists(file));
+    EXPECT_EQ(report.str(), "");
+}
+
+TEST_F(RunSaveKeeperFolder, WhatAKilledGameLeftHalfWrittenIsRemovedAtStart) {
+    fs::create_directories(path.parent_path());
+    writeFile(path.parent_path() / ".run.save.x1Y2z3", "half a save");
+    writeFile(path.parent_path() / ".records.tsv.x1Y2z3", "not ours");
+    RunSaveKeeper keeper(path, "0.1.0", report);
+    EXPECT_FALSE(fs::exists(path.parent_path() / ".run.save.x1Y2z3"));
+    EXPECT_TRUE(fs::exists(path.parent_path() / ".records.tsv.x1Y2z3"));
+}
+
+TEST_F(RunSaveKeeperFolder, ASecondGameKeepsAndContinuesNothingWhileTheFirstRuns) {
+    auto first = std::make_unique<RunSaveKeeper>(path, "0.1.0", report);
+    first->keep(keptRun());
+    first->waitForWrite();
+    const std::string kept = contentsOf(path);
+    // Its temporary file is no leftover for the second game to remove.
+    writeFile(path.parent_path() / ".run.save.a1b2c3", "being written");
+
+    std::ostringstream said;
+    RunSaveKeeper second(path, "0.1.0", said);
+    EXPECT_TRUE(second.isHeldElsewhere());
+    EXPECT_FALSE(second.isKeeping());
+    EXPECT_FALSE(second.exists());
+    EXPECT_FALSE(second.load());
+    second.keep(keptRun());
+    second.abandon();
+    second.waitForWrite();
+    EXPECT_EQ(contentsOf(path), kept);
+    EXPECT_TRUE(fs::exists(path.parent_path() / ".run.save.a1b2c3"));
+    EXPECT_EQ(said.str(), path.string() +
+                              ": another Cave Crawl is running that keeps its runs "
+                              "here (it holds " +
+                              path.string() + ".lock); this one keeps no runs or records\n");
+    EXPECT_EQ(second.describeNotKeeping(),
+              "Another Cave Crawl keeps its runs in run.save: this one keeps no runs or records.");
+    EXPECT_TRUE(first->load());
+
+    first.reset();
+    RunSaveKeeper third(path, "0.1.0", report);
+    EXPECT_TRUE(third.isKeeping());
+    EXPECT_TRUE(third.exists());
     EXPECT_EQ(report.str(), "");
 }
 

@@ -179,6 +179,36 @@ TEST_F(SafeFileFolder, NewFilesFollowTheUmaskAndRewrittenOnesKeepTheirPermission
     ::umask(before);
 }
 
+TEST_F(SafeFileFolder, OnlyLeftoversOfTheFilesOwnNameAreRemoved) {
+    const fs::path path = folder / "run.save";
+    writeFile(path, "kept");
+    const std::vector<std::string> leftovers = {".run.save.Ab3xYz", ".run.save.000000"};
+    const std::vector<std::string> others = {
+        ".run.save.Ab3xY",     ".run.save.Ab3xYz1", ".run.save.ab-3xy", ".run.save.lock",
+        ".records.tsv.Ab3xYz", "run.save.Ab3xYz",   ".run.save.bad",
+    };
+    for (const std::string& name : leftovers) {
+        writeFile(folder / name, "half");
+    }
+    for (const std::string& name : others) {
+        writeFile(folder / name, "theirs");
+    }
+    // Of the right name, but no file: left too.
+    fs::create_directories(folder / ".run.save.Folder");
+    ASSERT_EQ(::mkfifo((folder / ".run.save.FIFO00").c_str(), 0644), 0);
+
+    EXPECT_EQ(SafeFile::removeLeftovers(path), 2);
+    for (const std::string& name : leftovers) {
+        EXPECT_FALSE(fs::exists(folder / name)) << name;
+    }
+    for (const std::string& name : others) {
+        EXPECT_EQ(ProcessRun::readFile(folder / name), "theirs") << name;
+    }
+    EXPECT_TRUE(fs::is_directory(folder / ".run.save.Folder"));
+    EXPECT_TRUE(fs::is_fifo(folder / ".run.save.FIFO00"));
+    EXPECT_EQ(ProcessRun::readFile(path), "kept");
+}
+
 TEST_F(SafeFileFolder, AFolderThatCannotBeMadeIsNamed) {
     writeFile(folder / "blocked", "a file where the folder should be");
     EXPECT_EQ(SafeFile::makeFolder(folder / "blocked" / "cavecrawl"),
