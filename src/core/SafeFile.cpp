@@ -313,6 +313,21 @@ int SafeFile::removeLeftovers(const fs::path& path) {
     return removed;
 }
 
+bool SafeFile::isSameFile(const fs::path& a, const fs::path& b) {
+    struct stat first {};
+    struct stat second {};
+    if (::stat(a.c_str(), &first) == 0 && ::stat(b.c_str(), &second) == 0) {
+        return first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+    }
+    std::error_code error;
+    const fs::path placeOfA = fs::weakly_canonical(fs::absolute(a, error), error);
+    if (error) {
+        return a.lexically_normal() == b.lexically_normal();
+    }
+    const fs::path placeOfB = fs::weakly_canonical(fs::absolute(b, error), error);
+    return error ? a.lexically_normal() == b.lexically_normal() : placeOfA == placeOfB;
+}
+
 std::string SafeFile::makeFolder(const fs::path& folder) {
     if (folder.empty()) {
         return "";

@@ -83,6 +83,11 @@ public:
     // LockFile). The number removed.
     static int removeLeftovers(const std::filesystem::path& path);
 
+    // Whether the two paths name one file: the same file where both are
+    // there (a link and its file, two hard links), else the same place once
+    // links and "." and ".." in the folders above are followed.
+    static bool isSameFile(const std::filesystem::path& a, const std::filesystem::path& b);
+
     // Makes the folder and the folders above it when missing. Empty when it
     // is there, else "FOLDER: cannot make the folder (why)".
     static std::string makeFolder(const std::filesystem::path& folder);

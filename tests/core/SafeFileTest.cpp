@@ -235,4 +235,33 @@ TEST_F(SafeFileFolder, ReadingStopsAtTheLimit) {
     EXPECT_EQ(SafeFile::read(folder / "missing").result, SafeFile::Contents::Result::Missing);
 }
 
+TEST_F(SafeFileFolder, PathsAreComparedByWhatTheyName) {
+    fs::create_directories(folder / "data");
+    writeFile(folder / "data" / "records.tsv", "runs");
+    fs::create_hard_link(folder / "data" / "records.tsv", folder / "hard.tsv");
+    fs::create_symlink(folder / "data", folder / "linked");
+    struct Pair {
+        fs::path a;
+        fs::path b;
+        bool same;
+    };
+    const std::vector<Pair> pairs = {
+        {folder / "data" / "records.tsv", folder / "data" / "." / "records.tsv", true},
+        {folder / "data" / "records.tsv", folder / "hard.tsv", true},
+        {folder / "linked" / "records.tsv", folder / "data" / "records.tsv", true},
+        {folder / "data" / "run.save", folder / "linked" / ".." / "data" / "run.save", true},
+        {folder / "linked" / "run.save", folder / "data" / "run.save", true},
+        {folder / "data" / "run.save", folder / "data" / "records.tsv", false},
+        {folder / "data" / "run.save", folder / "run.save", false},
+    };
+    for (const Pair& pair : pairs) {
+        EXPECT_EQ(SafeFile::isSameFile(pair.a, pair.b), pair.same) << pair.a << " " << pair.b;
+    }
+    const fs::path before = fs::current_path();
+    fs::current_path(folder);
+    EXPECT_TRUE(SafeFile::isSameFile("r.tsv", "./r.tsv"));
+    EXPECT_TRUE(SafeFile::isSameFile("data/records.tsv", folder / "hard.tsv"));
+    fs::current_path(before);
+}
+
 } // namespace
