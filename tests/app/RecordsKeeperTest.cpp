@@ -4,6 +4,7 @@
 #include "app/RecordsKeeper.h"
 #include "core/GameController.h"
 #include "support/HostileFiles.h"
+#include "support/TestFolderName.h"
 
 #include <gtest/gtest.h>
 
@@ -44,8 +45,7 @@ class RecordsKeeperFolder : public ::testing::Test {
 protected:
     void SetUp() override {
         folder = fs::temp_directory_path() /
-                 ("cavecrawl-keeper-" + std::to_string(::getpid()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+                 ("cavecrawl-keeper-" + std::to_string(::getpid()) + "-" + testFolderName());
         fs::remove_all(folder);
         fs::create_directories(folder);
     }

@@ -4,6 +4,7 @@
 #include "app/RunSaveKeeper.h"
 #include "core/RunSaveFile.h"
 #include "support/HostileFiles.h"
+#include "support/TestFolderName.h"
 
 #include <gtest/gtest.h>
 
@@ -59,8 +60,7 @@ class RunSaveKeeperFolder : public ::testing::Test {
 protected:
     void SetUp() override {
         folder = fs::temp_directory_path() /
-                 ("cavecrawl-saves-" + std::to_string(::getpid()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+                 ("cavecrawl-saves-" + std::to_string(::getpid()) + "-" + testFolderName());
         fs::remove_all(folder);
         path = folder / "cavecrawl" / "run.save";
     }

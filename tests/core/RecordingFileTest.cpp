@@ -2,6 +2,7 @@
 #include "core/RecordingFile.h"
 #include "support/HostileFiles.h"
 #include "support/ProcessRun.h"
+#include "support/TestFolderName.h"
 
 #include <gtest/gtest.h>
 
@@ -22,8 +23,7 @@ class RecordingFileTest : public ::testing::Test {
 protected:
     void SetUp() override {
         folder = fs::temp_directory_path() /
-                 ("cavecrawl-recording-" + std::to_string(::getpid()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+                 ("cavecrawl-recording-" + std::to_string(::getpid()) + "-" + testFolderName());
         fs::create_directories(folder);
         path = folder / "run.replay";
         std::ofstream(path) << "older\n";

@@ -4,6 +4,7 @@
 #include "core/SafeFile.h"
 #include "support/HostileFiles.h"
 #include "support/ProcessRun.h"
+#include "support/TestFolderName.h"
 
 #include <gtest/gtest.h>
 
@@ -24,8 +25,7 @@ class SafeFileFolder : public ::testing::Test {
 protected:
     void SetUp() override {
         folder = fs::temp_directory_path() /
-                 ("cavecrawl-safe-" + std::to_string(::getpid()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+                 ("cavecrawl-safe-" + std::to_string(::getpid()) + "-" + testFolderName());
         fs::remove_all(folder);
         fs::create_directories(folder);
     }

@@ -4,6 +4,7 @@
 #include "core/SafeFile.h"
 #include "core/SettingsFile.h"
 #include "support/HostileFiles.h"
+#include "support/TestFolderName.h"
 
 #include <gtest/gtest.h>
 
@@ -26,8 +27,7 @@ class SettingsFolder : public ::testing::Test {
 protected:
     void SetUp() override {
         folder = fs::temp_directory_path() /
-                 ("cavecrawl-settings-" + std::to_string(::getpid()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+                 ("cavecrawl-settings-" + std::to_string(::getpid()) + "-" + testFolderName());
         fs::remove_all(folder);
     }
     void TearDown() override { fs::remove_all(folder); }
