@@ -1,5 +1,6 @@
 // fuzz-sources: src/core/ReplayReader.cpp src/core/Replay.cpp src/core/KeyNames.cpp
 // fuzz-sources: src/core/InvalidArgumentException.cpp src/core/GenericException.cpp
+// fuzz-sources: src/core/QuotedText.cpp
 //
 // Feeds arbitrary bytes to the replay reader: it must either read a replay or
 // refuse it with its message, never crash or run away.

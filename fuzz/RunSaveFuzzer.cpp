@@ -1,6 +1,7 @@
 // fuzz-sources: src/core/RunSaveFile.cpp src/core/ReplayReader.cpp src/core/ReplayWriter.cpp
 // fuzz-sources: src/core/Replay.cpp src/core/KeyNames.cpp
 // fuzz-sources: src/core/InvalidArgumentException.cpp src/core/GenericException.cpp
+// fuzz-sources: src/core/QuotedText.cpp
 //
 // Feeds arbitrary bytes to the reader of kept runs: it must either read a
 // save or refuse it with its message, never crash or run away. A save it

@@ -14,6 +14,7 @@
 #include "core/OffscreenDrawing.h"
 #include "core/RecordingFile.h"
 #include "core/ReplayReader.h"
+#include "core/SafeFile.h"
 #include "core/Scene.h"
 #include "scenes/SceneManagerMainMenu.h"
 
@@ -74,6 +75,32 @@ std::filesystem::path fromStartingFolder(const std::string& name) {
     std::error_code error;
     const std::filesystem::path path = std::filesystem::absolute(name, error);
     return error ? std::filesystem::path() : path.lexically_normal();
+}
+
+// Each folder of the player's files is made at start; one that cannot be
+// is named once, with all that is not kept for it, and its paths cleared.
+void makeFolders(std::filesystem::path& savePath, std::filesystem::path& recordsPath) {
+    for (std::filesystem::path* path : {&savePath, &recordsPath}) {
+        if (path->empty()) {
+            continue;
+        }
+        const std::string problem = SafeFile::makeFolder(path->parent_path());
+        if (problem.empty()) {
+            continue;
+        }
+        const bool both = !savePath.empty() && !recordsPath.empty() &&
+                          savePath.parent_path() == recordsPath.parent_path();
+        std::cerr << problem
+                  << (both                ? "; no runs or records are kept"
+                      : path == &savePath ? "; no run is kept"
+                                          : "; no records are kept")
+                  << std::endl;
+        if (both) {
+            savePath.clear();
+            recordsPath.clear();
+        }
+        path->clear();
+    }
 }
 
 std::unique_ptr<sf::RenderTexture> openOffscreenPicture(GameController& controller) {
@@ -423,7 +450,8 @@ void Application::openScreen(GameController& controller) {
         std::make_unique<SceneManagerMainMenu>(controller.getRenderTarget(), width, height);
     mainMenu->setSavedRuns({[keeper = saves] { return keeper->exists(); },
                             [keeper = saves] { return keeper->load(); },
-                            [keeper = saves] { keeper->abandon(); }});
+                            [keeper = saves] { keeper->abandon(); },
+                            [keeper = saves] { return keeper->describeNotKeeping(); }});
     if (options.continueRun) {
         if (saves->exists()) {
             mainMenu->continueGame();
@@ -446,9 +474,7 @@ int Application::prepareInput() {
         }
     }
     seed = chooseSeed();
-    records = std::make_shared<RecordsKeeper>(options.recordsPath(), std::cerr);
-    saves = std::make_shared<RunSaveKeeper>(options.savePath(), RunSaveKeeper::thisVersion(),
-                                            std::cerr);
+    openKeepers();
     if (!options.screenshotFolder.empty()) {
         try {
             screenshots = std::make_unique<ScreenshotTaker>(options.screenshotFolder);
@@ -463,8 +489,22 @@ int Application::prepareInput() {
             std::cerr << options.recordFile << ": cannot write the recording" << std::endl;
             return 1;
         }
+        // Now, before the window opens, rather than once the game is under way.
+        if (const std::string refusal = RecordingFile::findRefusal(recordPath); !refusal.empty()) {
+            std::cerr << refusal << std::endl;
+            return 1;
+        }
     }
     return 0;
+}
+
+void Application::openKeepers() {
+    std::filesystem::path savePath = options.savePath();
+    std::filesystem::path recordsPath = options.recordsPath();
+    makeFolders(savePath, recordsPath);
+    saves = std::make_shared<RunSaveKeeper>(savePath, RunSaveKeeper::thisVersion(), std::cerr);
+    // The game that holds the save keeps the records too: one life, one record.
+    records = std::make_shared<RecordsKeeper>(recordsPath, std::cerr, !saves->isHeldElsewhere());
 }
 
 std::uint32_t Application::chooseSeed() const {

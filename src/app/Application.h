@@ -86,6 +86,8 @@ private:
     // and settles the recording's path. The status to end with, 0 when the
     // input is ready.
     int prepareInput();
+    // The keepers of the run save and the records, with their folders made.
+    void openKeepers();
     // The replay's seed, the one asked for, or else the clock's.
     std::uint32_t chooseSeed() const;
     // The status to end with, 0 when the recording (if any) is complete.

@@ -10,11 +10,21 @@ std::optional<std::string> DisplayCheck::findProblem() {
     if (name == nullptr || *name == '\0') {
         return std::string("DISPLAY is not set");
     }
+    // Kept, never closed: the process's end closes it.
+    static Display* held = nullptr;
+    static std::string heldName;
+    if (held != nullptr && heldName == name) {
+        return std::nullopt;
+    }
     Display* const display = XOpenDisplay(name);
     if (display == nullptr) {
         return "the display \"" + std::string(name) + "\" that DISPLAY names cannot be opened";
     }
-    XCloseDisplay(display);
+    if (held != nullptr) {
+        XCloseDisplay(held);
+    }
+    held = display;
+    heldName = name;
     return std::nullopt;
 }
 

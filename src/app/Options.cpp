@@ -5,7 +5,10 @@
 #include "core/InvalidArgumentException.h"
 #include "core/RecordingFile.h"
 #include "core/RecordsFile.h"
+#include "core/SafeFile.h"
+#include "core/SettingsFile.h"
 
+#include <algorithm>
 #include <set>
 
 namespace {
@@ -31,6 +34,32 @@ std::uint64_t parseWholeNumber(const std::string& option, const std::string& val
                                        std::to_string(max) + ", not \"" + value + "\"");
     }
     return std::stoull(value);
+}
+
+// A file the game reads or writes, as a message names it.
+struct GameFile {
+    std::string name;
+    std::filesystem::path path;
+    bool written;
+};
+
+bool isRecording(const GameFile& file) {
+    return file.name.rfind("--record", 0) == 0 && file.name.rfind("--records", 0) != 0;
+}
+
+// The older messages for the pairs that were told apart by their spelling.
+std::string describeSharing(const GameFile& first, const GameFile& second) {
+    if (first.name == "--replay" && isRecording(second)) {
+        return "--record would overwrite the replay it plays";
+    }
+    if ((first.name == "--replay" || isRecording(first)) && second.name == "--records-file") {
+        return "--records-file would write into a recording";
+    }
+    if (second.name == "--save-file" && first.name.rfind("--", 0) == 0) {
+        return "--save-file would write into another file of the game";
+    }
+    return first.name + " and " + second.name + " are one file, " +
+           second.path.lexically_normal().string() + ": each needs a file of its own";
 }
 
 } // namespace
@@ -175,20 +204,39 @@ void Options::checkCombination() const {
         throw InvalidArgumentException("--seed and --replay do not go together: a replay "
                                        "brings its own seed");
     }
-    // The recording is written into its partial file first.
-    if (!recordFile.empty() && (recordFile == replayFile ||
-                                RecordingFile::partialPathFor(recordFile).string() == replayFile)) {
-        throw InvalidArgumentException("--record would overwrite the replay it plays");
-    }
-    if (!recordsFile.empty() && (recordsFile == replayFile || recordsFile == recordFile)) {
-        throw InvalidArgumentException("--records-file would write into a recording");
-    }
-    if (!saveFile.empty() &&
-        (saveFile == replayFile || saveFile == recordFile || saveFile == recordsFile)) {
-        throw InvalidArgumentException("--save-file would write into another file of the game");
-    }
+    checkFilesApart();
     if (continueRun && !replayFile.empty()) {
         throw InvalidArgumentException("--continue and --replay do not go together: a replay "
                                        "plays its own run");
+    }
+}
+
+void Options::checkFilesApart() const {
+    std::vector<GameFile> files;
+    const auto add = [&files](const std::string& name, const std::filesystem::path& path,
+                              bool written) {
+        if (!path.empty()) {
+            files.push_back({name, path, written});
+        }
+    };
+    add("--replay", replayFile, false);
+    if (!recordFile.empty()) {
+        add("--record", recordFile, true);
+        add("--record's partial file", RecordingFile::partialPathFor(recordFile), true);
+    }
+    add(recordsFile.empty() ? "the records file" : "--records-file", recordsPath(), true);
+    add(saveFile.empty() ? "the run save" : "--save-file", savePath(), true);
+    if (!headless) {
+        add("the settings file", SettingsFile::defaultPath(), true);
+    }
+    std::stable_partition(files.begin(), files.end(),
+                          [](const GameFile& file) { return file.name.rfind("--", 0) == 0; });
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        for (std::size_t j = i + 1; j < files.size(); ++j) {
+            if ((files[i].written || files[j].written) &&
+                SafeFile::isSameFile(files[i].path, files[j].path)) {
+                throw InvalidArgumentException(describeSharing(files[i], files[j]));
+            }
+        }
     }
 }

@@ -66,4 +66,8 @@ public:
 private:
     void apply(const std::string& option, const std::optional<std::string>& value);
     void checkCombination() const;
+    // No two of the files the game reads and writes (the replay, the
+    // recording and its partial file, the records, the run save, the
+    // settings) may be one file, however they are spelled or linked.
+    void checkFilesApart() const;
 };

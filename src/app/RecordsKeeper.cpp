@@ -1,10 +1,18 @@
 #include "app/RecordsKeeper.h"
 
+#include "core/SafeFile.h"
+
 #include <sstream>
 #include <utility>
 
-RecordsKeeper::RecordsKeeper(std::filesystem::path path, std::ostream& report)
-    : report(report), writeFailureNamed(false) {
+RecordsKeeper::RecordsKeeper(std::filesystem::path path, std::ostream& report, bool keeping)
+    : report(report), keeping(keeping), writeFailureNamed(false) {
+    const SafeFile::Look there = SafeFile::look(path);
+    if (there.kind == SafeFile::Look::Kind::Other) {
+        report << SafeFile::describeRefusal(path, there.what)
+               << "; no runs are kept in it or shown from it" << std::endl;
+        return;
+    }
     if (!path.empty()) {
         file.emplace(std::move(path));
     }
@@ -16,7 +24,7 @@ const std::filesystem::path& RecordsKeeper::getPath() const {
 }
 
 void RecordsKeeper::keep(const RunRecord& record) {
-    if (!file) {
+    if (!file || !keeping) {
         return;
     }
     std::ostringstream failure;

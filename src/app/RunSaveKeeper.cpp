@@ -3,15 +3,21 @@
 #include "core/Context.h"
 #include "core/GameSignals.h"
 #include "core/GenericException.h"
+#include "core/Localization.h"
 #include "core/PlayerFolders.h"
+#include "core/QuotedText.h"
 #include "core/RunSaveFile.h"
 #include "core/RunTape.h"
 #include "core/SafeFile.h"
 
-#include <fstream>
+#include <sstream>
 #include <utility>
 
 namespace {
+
+// Enough for the first two lines of any save this game wrote; what is longer
+// is no save of ours, and nothing more of it is read to tell.
+const std::size_t headLength = 256;
 
 // A version goes into a file name: plain characters only, and not too long.
 bool isPlainVersion(const std::string& version) {
@@ -32,10 +38,20 @@ std::string RunSaveKeeper::thisVersion() {
     return CAVECRAWL_VERSION;
 }
 
+std::filesystem::path RunSaveKeeper::lockPathFor(const std::filesystem::path& path) {
+    std::filesystem::path lockPath = path;
+    lockPath += ".lock";
+    return lockPath;
+}
+
 RunSaveKeeper::RunSaveKeeper(std::filesystem::path path, std::string gameVersion,
                              std::ostream& report)
     : path(std::move(path)), gameVersion(std::move(gameVersion)), report(report) {
-    if (!this->path.empty()) {
+    if (this->path.empty()) {
+        return;
+    }
+    takeLock();
+    if (stopped == Stop::None) {
         firstRead = readFile();
         saved = firstRead.has_value();
     }
@@ -43,6 +59,28 @@ RunSaveKeeper::RunSaveKeeper(std::filesystem::path path, std::string gameVersion
 
 RunSaveKeeper::~RunSaveKeeper() {
     waitForWrite();
+}
+
+void RunSaveKeeper::takeLock() {
+    const std::string folderProblem = SafeFile::makeFolder(path.parent_path());
+    if (!folderProblem.empty()) {
+        stop(Stop::NoFolder, path.parent_path().filename().string(),
+             folderProblem + "; no run is kept");
+        return;
+    }
+    lock = std::make_unique<LockFile>(lockPathFor(path));
+    if (lock->getState() == LockFile::State::HeldElsewhere) {
+        stop(Stop::HeldElsewhere, path.filename().string(),
+             path.string() + ": another Cave Crawl is running that keeps its runs here (it holds " +
+                 lock->getPath().string() + "); this one keeps no runs or records");
+    } else if (lock->getState() == LockFile::State::Unavailable) {
+        report << lock->getProblem()
+               << "; runs are kept without it, so another game could keep its runs here too"
+               << std::endl;
+    } else {
+        // Only now: no other game can be writing them.
+        SafeFile::removeLeftovers(path);
+    }
 }
 
 const std::filesystem::path& RunSaveKeeper::getPath() const {
@@ -53,8 +91,38 @@ bool RunSaveKeeper::exists() const {
     return saved;
 }
 
+bool RunSaveKeeper::isKeeping() const {
+    return !path.empty() && stopped == Stop::None;
+}
+
+bool RunSaveKeeper::isHeldElsewhere() const {
+    return stopped == Stop::HeldElsewhere;
+}
+
+std::string RunSaveKeeper::describeNotKeeping() const {
+    const Localization& texts = Localization::getInstance();
+    const std::string name = path.filename().string();
+    switch (stopped) {
+    case Stop::None:
+        return "";
+    case Stop::HeldElsewhere:
+        return texts.getFormatted("menu.notice.heldElsewhere", std::vector<std::string>{name});
+    case Stop::NoFolder:
+        return texts.getFormatted("menu.notice.noFolder", std::vector<std::string>{stopDetail});
+    case Stop::NotAFile:
+        return texts.getFormatted("menu.notice.notAFile",
+                                  std::vector<std::string>{name, stopDetail});
+    case Stop::Unreadable:
+        return texts.getFormatted("menu.notice.unreadable",
+                                  std::vector<std::string>{name, stopDetail});
+    case Stop::Stuck:
+        return texts.getFormatted("menu.notice.stuck", std::vector<std::string>{name});
+    }
+    return "";
+}
+
 void RunSaveKeeper::keep(RunSave save) {
-    if (path.empty()) {
+    if (!isKeeping()) {
         return;
     }
     waitForWrite();
@@ -73,7 +141,7 @@ std::optional<RunSave> RunSaveKeeper::load() {
         firstRead.reset();
         return save;
     }
-    std::optional<RunSave> save = path.empty() ? std::nullopt : readFile();
+    std::optional<RunSave> save = isKeeping() ? readFile() : std::nullopt;
     saved = save.has_value();
     return save;
 }
@@ -82,8 +150,22 @@ void RunSaveKeeper::abandon() {
     waitForWrite();
     firstRead.reset();
     saved = false;
+    if (!isKeeping()) {
+        return;
+    }
+    const SafeFile::Look there = SafeFile::look(path);
+    if (there.kind != SafeFile::Look::Kind::File) {
+        return;
+    }
+    // A link goes with the file it leads to: left alone, it would lead to
+    // nothing, and no run could be kept through it.
     std::error_code error;
-    if (!path.empty() && !std::filesystem::remove(path, error) && error) {
+    if (there.file != path && !std::filesystem::remove(there.file, error) && error) {
+        report << there.file.string() << ": cannot remove the kept run: " << error.message()
+               << std::endl;
+        return;
+    }
+    if (!std::filesystem::remove(path, error) && error) {
         report << path.string() << ": cannot remove the kept run: " << error.message() << std::endl;
     }
 }
@@ -92,7 +174,9 @@ void RunSaveKeeper::refuse(const std::string& problem) {
     waitForWrite();
     firstRead.reset();
     saved = false;
-    setAside(SafeFile::asideName(path), problem);
+    if (isKeeping()) {
+        setAside("bad", problem);
+    }
 }
 
 void RunSaveKeeper::waitForWrite() {
@@ -104,8 +188,7 @@ void RunSaveKeeper::waitForWrite() {
         report << writeProblem << "; the run is not kept" << std::endl;
         writeProblem.clear();
         // An older save may still be there, whole.
-        std::error_code error;
-        saved = std::filesystem::exists(path, error);
+        saved = SafeFile::look(path).kind == SafeFile::Look::Kind::File;
     }
 }
 
@@ -119,7 +202,11 @@ void RunSaveKeeper::install(const Context& context) {
     if (path.empty()) {
         return;
     }
-    context.tape.setKeptHandler([this](RunSave save) { keep(std::move(save)); });
+    // Without a handler the game menu's Quit ends the run, as left: a run
+    // that cannot be kept is not thrown away unseen.
+    if (isKeeping()) {
+        context.tape.setKeptHandler([this](RunSave save) { keep(std::move(save)); });
+    }
     context.tape.setRefusedHandler([this](const std::string& problem) { refuse(problem); });
     context.signals.addListener(this);
 }
@@ -131,43 +218,69 @@ void RunSaveKeeper::uninstall(const Context& context) {
 }
 
 std::optional<RunSave> RunSaveKeeper::readFile() {
-    std::error_code error;
-    if (!std::filesystem::exists(path, error)) {
+    const SafeFile::Contents head = SafeFile::read(path, headLength);
+    if (!isReadable(head)) {
         return std::nullopt;
     }
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        report << path.string() << ": cannot read the kept run" << std::endl;
+    std::istringstream headText(head.text);
+    const std::optional<std::string> version = RunSaveFile::gameVersionOf(headText);
+    if (version && *version != gameVersion) {
+        const bool plain = isPlainVersion(*version);
+        setAside(plain ? *version : "bad",
+                 "kept by Cave Crawl " + (plain ? *version : QuotedText::quote(*version)) +
+                     "; this is Cave Crawl " + gameVersion + ", which cannot continue it");
         return std::nullopt;
     }
-    const std::optional<std::string> version = RunSaveFile::gameVersionOf(file);
-    if (version && *version != gameVersion && isPlainVersion(*version)) {
-        setAside(asideForVersion(*version), "kept by Cave Crawl " + *version +
-                                                "; this is Cave Crawl " + gameVersion +
-                                                ", which cannot continue it");
+    const SafeFile::Contents whole = SafeFile::read(path);
+    if (!isReadable(whole)) {
         return std::nullopt;
     }
-    file.clear();
-    file.seekg(0);
+    std::istringstream text(whole.text);
     try {
-        return RunSaveFile::read(file, path.string());
+        return RunSaveFile::read(text, path.string());
     } catch (const GenericException& damage) {
-        setAside(SafeFile::asideName(path), damage.what());
+        setAside("bad", damage.what());
         return std::nullopt;
     }
 }
 
-std::filesystem::path RunSaveKeeper::asideForVersion(const std::string& version) const {
-    std::filesystem::path aside = path;
-    aside += "." + version;
-    return aside;
+bool RunSaveKeeper::isReadable(const SafeFile::Contents& contents) {
+    switch (contents.result) {
+    case SafeFile::Contents::Result::Read:
+        return true;
+    case SafeFile::Contents::Result::Missing:
+        return false;
+    case SafeFile::Contents::Result::Refused:
+        stop(Stop::NotAFile, contents.why,
+             SafeFile::describeRefusal(path, contents.why) + ", and no run is kept");
+        return false;
+    case SafeFile::Contents::Result::Failed:
+        stop(Stop::Unreadable, contents.why,
+             path.string() + ": cannot read the kept run (" + contents.why +
+                 "); it is left as it is, and no run is kept until it can be read or is "
+                 "moved away");
+        return false;
+    }
+    return false;
 }
 
-void RunSaveKeeper::setAside(const std::filesystem::path& aside, const std::string& problem) {
-    std::error_code error;
-    std::filesystem::rename(path, aside, error);
-    report << (problem.rfind(path.string(), 0) == 0 ? problem : path.string() + ": " + problem)
-           << (error ? "; it could not be set aside (" + error.message() + ")"
-                     : "; it is kept as " + aside.string())
-           << std::endl;
+void RunSaveKeeper::setAside(const std::string& tag, const std::string& problem) {
+    const SafeFile::Aside aside = SafeFile::setAside(path, tag);
+    const std::string named =
+        problem.rfind(path.string(), 0) == 0 ? problem : path.string() + ": " + problem;
+    if (aside.path.empty()) {
+        stop(Stop::Stuck, "",
+             named + "; it cannot be set aside (" + aside.why +
+                 "), so no run is kept until it is moved away");
+        return;
+    }
+    report << named << "; it is kept as " << aside.path.string() << std::endl;
+}
+
+void RunSaveKeeper::stop(Stop why, const std::string& detail, const std::string& message) {
+    stopped = why;
+    stopDetail = detail;
+    saved = false;
+    firstRead.reset();
+    report << message << std::endl;
 }

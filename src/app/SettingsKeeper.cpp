@@ -1,5 +1,6 @@
 #include "app/SettingsKeeper.h"
 
+#include <sstream>
 #include <utility>
 
 namespace {
@@ -15,7 +16,9 @@ void takeOverChange(const Field& before, const Field& after, Field& saved) {
 
 SettingsKeeper::SettingsKeeper(SettingsFile file, bool saving, std::ostream& report)
     : file(std::move(file)), saving(saving), report(report), saved(this->file.load(report)),
-      current(saved) {}
+      current(saved) {
+    this->saving = saving && this->file.keepsChanges();
+}
 
 void SettingsKeeper::overrideVolume(int volume) {
     current.volume = volume;
@@ -40,8 +43,10 @@ void SettingsKeeper::change(const Settings& settings) {
     takeOverChange(current.scaling, settings.scaling, saved.scaling);
     takeOverChange(current.keys, settings.keys, saved.keys);
     current = settings;
-    if (saving) {
-        file.save(saved, report);
+    std::ostringstream failure;
+    if (saving && !file.save(saved, failure) && !saveFailureNamed) {
+        report << failure.str() << std::flush;
+        saveFailureNamed = !failure.str().empty();
     }
     if (apply) {
         apply(current);

@@ -13,7 +13,9 @@
 class SettingsKeeper : public SettingsStore {
 public:
     // Reads the file (see SettingsFile). Nothing is written when `saving`
-    // is false: a replay plays with the player's settings but keeps nothing.
+    // is false: a replay plays with the player's settings but keeps nothing;
+    // nor when the file must be left as it is. A file that cannot be
+    // written is named the first time only.
     SettingsKeeper(SettingsFile file, bool saving, std::ostream& report);
 
     // For this run only: the command line's choices.
@@ -35,6 +37,7 @@ private:
     SettingsFile file;
     bool saving;
     std::ostream& report;
+    bool saveFailureNamed = false;
     Settings saved;
     Settings current;
     std::function<void(const Settings&)> apply;

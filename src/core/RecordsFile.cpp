@@ -2,13 +2,15 @@
 
 #include "core/NumberText.h"
 #include "core/PlayerFolders.h"
+#include "core/QuotedText.h"
+#include "core/SafeFile.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
-#include <fstream>
 #include <optional>
+#include <sstream>
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
@@ -71,18 +73,18 @@ std::optional<std::string> readLine(const std::string& line, RunRecord& record) 
     }
     record.endedAt = fields[0];
     if (!parseNumber(fields[1].c_str(), record.seed)) {
-        return "the seed \"" + fields[1] + "\" is not a whole number";
+        return "the seed " + QuotedText::quote(fields[1]) + " is not a whole number";
     }
     const auto outcome = outcomeFrom(fields[2]);
     if (!outcome) {
-        return "the outcome \"" + fields[2] + "\" is none of won, lost, left";
+        return "the outcome " + QuotedText::quote(fields[2]) + " is none of won, lost, left";
     }
     record.outcome = *outcome;
     int* const counts[] = {&record.deepestLevel, &record.secondsPlayed, &record.battlesWon};
     for (std::size_t i = 0; i < 3; ++i) {
         if (!readCount(fields[3 + i], *counts[i])) {
-            return std::string("the ") + columns[3 + i] + " \"" + fields[3 + i] +
-                   "\" is not a whole number";
+            return std::string("the ") + columns[3 + i] + " " + QuotedText::quote(fields[3 + i]) +
+                   " is not a whole number";
         }
     }
     record.enemiesFelled = fields[6];
@@ -147,51 +149,45 @@ const std::filesystem::path& RecordsFile::getPath() const {
 }
 
 bool RecordsFile::append(const RunRecord& record, std::ostream& report) const {
-    const std::filesystem::path folder = path.parent_path();
-    if (!folder.empty()) {
-        std::error_code error;
-        std::filesystem::create_directories(folder, error);
-        if (error) {
-            report << describe(folder, "cannot make the folder (" + error.message() +
-                                           "); the run is not kept")
-                   << std::endl;
-            return false;
-        }
-    }
-    const int descriptor = ::open(path.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
-    if (descriptor < 0) {
-        report << describe(path,
-                           "cannot be written (" + systemError(errno) + "); the run is not kept")
-               << std::endl;
+    const std::string notKept = "; the run is not kept";
+    if (const std::string problem = SafeFile::makeFolder(path.parent_path()); !problem.empty()) {
+        report << problem << notKept << std::endl;
         return false;
     }
+    const SafeFile::Opened opened = SafeFile::openToAppend(path);
+    if (opened.descriptor < 0) {
+        report << opened.problem << notKept << std::endl;
+        return false;
+    }
+    const int descriptor = opened.descriptor;
     const bool written = writeOnce(descriptor, leadFor(descriptor) + format(record));
     const int writeError = errno;
     const bool closed = ::close(descriptor) == 0;
     if (!written || !closed) {
-        report << describe(path, "cannot be written (" +
-                                     systemError(!written ? writeError : errno) +
-                                     "); the run is not kept")
-               << std::endl;
+        report << describe(path,
+                           "cannot be written (" + systemError(!written ? writeError : errno) + ")")
+               << notKept << std::endl;
         return false;
     }
     return true;
 }
 
 std::vector<RunRecord> RecordsFile::read(std::ostream& report) const {
-    std::error_code error;
-    if (!std::filesystem::exists(path, error)) {
+    const SafeFile::Contents contents = SafeFile::read(path);
+    const std::string noneShown = "; no runs are shown";
+    switch (contents.result) {
+    case SafeFile::Contents::Result::Missing:
         return {};
-    }
-    // A folder opens as a stream that reads nothing.
-    std::ifstream in;
-    if (!std::filesystem::is_directory(path, error)) {
-        in.open(path);
-    }
-    if (!in.is_open()) {
-        report << describe(path, "cannot be read; no runs are shown") << std::endl;
+    case SafeFile::Contents::Result::Refused:
+        report << SafeFile::describeRefusal(path, contents.why) << noneShown << std::endl;
         return {};
+    case SafeFile::Contents::Result::Failed:
+        report << describe(path, "cannot be read (" + contents.why + ")") << noneShown << std::endl;
+        return {};
+    case SafeFile::Contents::Result::Read:
+        break;
     }
+    std::istringstream in(contents.text);
     return parse(in, path.string(), report);
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/InvalidArgumentException.h"
 #include "core/KeyNames.h"
+#include "core/QuotedText.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -37,8 +38,7 @@ bool parseNumber(const std::string& text, std::uint64_t max, std::uint64_t& valu
 }
 
 std::string inQuotes(const std::string& text) {
-    const std::size_t shown = 40;
-    return "\"" + (text.size() > shown ? text.substr(0, shown) + "..." : text) + "\"";
+    return QuotedText::quote(text, 40);
 }
 
 } // namespace

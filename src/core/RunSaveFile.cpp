@@ -1,6 +1,7 @@
 #include "core/RunSaveFile.h"
 
 #include "core/InvalidArgumentException.h"
+#include "core/QuotedText.h"
 #include "core/ReplayReader.h"
 #include "core/ReplayWriter.h"
 
@@ -32,7 +33,7 @@ public:
             line.pop_back();
         }
         if (line.compare(0, word.size() + 1, word + " ") != 0 || line.size() == word.size() + 1) {
-            fail("expected \"" + word + " ...\", found \"" + line.substr(0, 40) + "\"");
+            fail("expected \"" + word + " ...\", found " + QuotedText::quote(line, 40));
         }
         return line.substr(word.size() + 1);
     }
@@ -84,8 +85,8 @@ void readFormat(HeaderReader& header) {
     const std::string expected = std::to_string(RunSave::formatVersion);
     const std::string format = header.field(formatWord);
     if (format != expected) {
-        header.fail("save format \"" + format.substr(0, 20) +
-                    "\" is another version's; this game reads \"" + formatWord + " " + expected +
+        header.fail("save format " + QuotedText::quote(format, 20) +
+                    " is another version's; this game reads \"" + formatWord + " " + expected +
                     "\"");
     }
 }

@@ -3,10 +3,10 @@
 #include "core/KeyNames.h"
 #include "core/NumberText.h"
 #include "core/PlayerFolders.h"
+#include "core/QuotedText.h"
 #include "core/SafeFile.h"
 
 #include <algorithm>
-#include <fstream>
 #include <optional>
 #include <sstream>
 #include <utility>
@@ -98,8 +98,18 @@ int findClash(const std::vector<KeyLine>& lines, const KeyBindings& keys) {
 }
 
 std::string describeLine(const std::string& line) {
-    return "\"" + line + "\" is not understood";
+    return QuotedText::quote(line) + " is not understood";
 }
+
+// Some editors begin a UTF-8 file with one; it belongs to no line.
+void skipByteOrderMark(std::string& line) {
+    const std::string mark = "\xEF\xBB\xBF";
+    if (line.compare(0, mark.size(), mark) == 0) {
+        line.erase(0, mark.size());
+    }
+}
+
+const char* const defaultsUsed = "the game uses the default for what it could not read";
 
 } // namespace
 
@@ -114,40 +124,54 @@ const std::filesystem::path& SettingsFile::getPath() const {
     return path;
 }
 
-Settings SettingsFile::load(std::ostream& report) const {
-    std::error_code error;
-    if (path.empty() || !std::filesystem::exists(path, error)) {
+Settings SettingsFile::load(std::ostream& report) {
+    keeping = true;
+    const SafeFile::Contents contents = path.empty() ? SafeFile::Contents() : SafeFile::read(path);
+    if (contents.result == SafeFile::Contents::Result::Missing) {
         return Settings();
     }
-    std::ifstream in;
-    if (std::filesystem::is_regular_file(path, error)) {
-        in.open(path);
+    if (contents.result == SafeFile::Contents::Result::Refused) {
+        keeping = false;
+        report << SafeFile::describeRefusal(path, contents.why)
+               << "; the game uses the default settings and keeps no change to them" << std::endl;
+        return Settings();
     }
-    const bool opened = in.is_open() && in.good();
+    std::istringstream in(contents.text);
     std::vector<Problem> problems;
-    const Settings settings = opened ? parse(in, problems) : Settings();
-    if (opened && !in.bad() && problems.empty()) {
+    const bool read = contents.result == SafeFile::Contents::Result::Read;
+    const Settings settings = read ? parse(in, problems) : Settings();
+    if (read && problems.empty()) {
         return settings;
     }
     report << path.string();
-    if (!opened || in.bad()) {
-        report << ": cannot be read";
+    if (!read) {
+        report << ": cannot be read (" << contents.why << ")";
     } else {
         report << ":" << problems.front().line << ": " << problems.front().text;
         if (problems.size() > 1) {
             report << " (and " << problems.size() - 1 << " more lines)";
         }
     }
-    report << "; the game uses the default for what it could not read and keeps the file as "
-           << SafeFile::asideName(path).filename().string() << std::endl;
-    if (SafeFile::setAside(path).empty()) {
-        save(settings, report);
+    const SafeFile::Aside aside = SafeFile::setAside(path);
+    if (aside.path.empty()) {
+        // Written over, the file would be lost: it stays as the player left it.
+        keeping = false;
+        report << "; " << defaultsUsed << ", and keeps no change, as the file cannot be set aside ("
+               << aside.why << ")" << std::endl;
+        return settings;
     }
+    report << "; " << defaultsUsed << " and keeps the file as " << aside.path.filename().string()
+           << std::endl;
+    save(settings, report);
     return settings;
 }
 
+bool SettingsFile::keepsChanges() const {
+    return keeping;
+}
+
 bool SettingsFile::save(const Settings& settings, std::ostream& report) const {
-    if (path.empty()) {
+    if (path.empty() || !keeping) {
         return false;
     }
     const std::string problem = SafeFile::write(path, format(settings));
@@ -163,6 +187,9 @@ Settings SettingsFile::parse(std::istream& in, std::vector<Problem>& problems) {
     std::string section;
     std::string line;
     for (int number = 1; std::getline(in, line); ++number) {
+        if (number == 1) {
+            skipByteOrderMark(line);
+        }
         const std::string text = trim(line);
         if (text.empty() || text[0] == '#' || text[0] == ';') {
             continue;
@@ -170,7 +197,7 @@ Settings SettingsFile::parse(std::istream& in, std::vector<Problem>& problems) {
         if (text.front() == '[' && text.back() == ']') {
             section = trim(text.substr(1, text.size() - 2));
             if (section != "sound" && section != "display" && section != "keys") {
-                problems.push_back({number, "unknown section " + text});
+                problems.push_back({number, "unknown section " + QuotedText::escape(text)});
             }
             continue;
         }

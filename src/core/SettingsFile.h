@@ -24,7 +24,9 @@
 // read, or holds a line the game does not understand, never stops the game:
 // the game starts with what it could read and the defaults for the rest,
 // names the file and the first bad line once, keeps the damaged file as
-// settings.ini.bad and writes a clean one.
+// settings.ini.bad (or settings.ini.bad.1, ...: see SafeFile::setAside) and
+// writes a clean one. What is no file at all (a folder, a FIFO) is named
+// and left as it is, and the defaults are used without being saved.
 class SettingsFile {
 public:
     struct Problem {
@@ -40,8 +42,12 @@ public:
     const std::filesystem::path& getPath() const;
 
     // A missing file gives the defaults and says nothing.
-    Settings load(std::ostream& report) const;
-    // False (and one line on the report) when the file could not be written.
+    Settings load(std::ostream& report);
+    // Whether changes may be saved: not after a load that found something it
+    // must leave as it is (no file, or a damaged one it could not set aside).
+    bool keepsChanges() const;
+    // False (and one line on the report) when the file could not be written;
+    // false at once while changes are not kept.
     bool save(const Settings& settings, std::ostream& report) const;
 
     // What the text says, on top of the defaults; each line not understood
@@ -51,4 +57,5 @@ public:
 
 private:
     std::filesystem::path path;
+    bool keeping = true;
 };

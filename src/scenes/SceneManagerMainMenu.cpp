@@ -13,6 +13,7 @@
 #include "core/TextureList.h"
 #include "scenegraph/DrawableNode.h"
 #include "scenegraph/MenuNode.h"
+#include "scenes/NoteBox.h"
 #include "scenes/SceneManagerOptions.h"
 #include "scenes/SceneManagerQuestion.h"
 #include "scenes/SceneManagerRecords.h"
@@ -23,6 +24,16 @@
 
 #include <memory>
 #include <utility>
+
+namespace {
+
+const unsigned noticeSize = 14;
+const sf::Color noticeColour(240, 220, 170);
+// The entries below Continue: the notice shows only while no run is kept,
+// so never with Continue, and takes the row that Continue leaves free.
+const int entriesWithoutContinue = 4;
+
+} // namespace
 
 SceneManagerMainMenu::SceneManagerMainMenu(sf::RenderTarget* target, int width, int height)
     : SceneManager(target, width, height) {
@@ -45,6 +56,11 @@ SceneManagerMainMenu::SceneManagerMainMenu(sf::RenderTarget* target, int width, 
     // Room for Continue above the four entries: the picture holds five rows.
     menu->setMaxRows(5);
     listEntries();
+
+    // Clear of the scroll's edge on the picture's right.
+    notice =
+        background->addChild(std::make_unique<NoteBox>(static_cast<int>(size.x) - 40, noticeSize));
+    notice->translate(8.f, static_cast<float>(8 + entriesWithoutContinue * menu->getLineHeight()));
 }
 
 void SceneManagerMainMenu::listEntries() {
@@ -123,6 +139,16 @@ void SceneManagerMainMenu::continueGame() {
 void SceneManagerMainMenu::setSavedRuns(SavedRuns runs) {
     savedRuns = std::move(runs);
     listEntries();
+    showNotice();
+}
+
+void SceneManagerMainMenu::showNotice() {
+    const std::string text = savedRuns.notice ? savedRuns.notice() : "";
+    if (text == shownNotice) {
+        return;
+    }
+    shownNotice = text;
+    notice->setText(text, noticeColour);
 }
 
 bool SceneManagerMainMenu::hasSavedRun() const {
@@ -156,5 +182,6 @@ void SceneManagerMainMenu::onUpdate() {
     if (continueListed != hasSavedRun()) {
         listEntries();
     }
+    showNotice();
     getMenu()->handleInput();
 }

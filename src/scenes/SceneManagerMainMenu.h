@@ -5,12 +5,16 @@
 #include "scenes/SceneManager.h"
 
 #include <functional>
+#include <string>
 #include <optional>
 #include <vector>
 
 // The first scene and the bottom of the scene stack for the whole run: a
 // centred picture with its entries: start a dungeon run, the options, the
 // records of ended runs, quit; and first, while a run is kept, continue it.
+// While no run is kept, a note in Continue's place says why.
+class NoteBox;
+
 class SceneManagerMainMenu : public SceneManager {
 public:
     // Throws InvalidArgumentException when "menu.png" or "menu-selected.png"
@@ -51,6 +55,9 @@ public:
         std::function<std::optional<RunSave>()> load;
         // Gives the kept run up for good.
         std::function<void()> abandon;
+        // Why runs are not kept, as the line under the menu says it; empty
+        // while they are (asked every frame, so cheap).
+        std::function<std::string()> notice;
     };
     // Without them, no run is ever offered to continue.
     void setSavedRuns(SavedRuns runs);
@@ -63,9 +70,13 @@ private:
     // The entries, with Continue first while a run is kept.
     void listEntries();
     void askToAbandon();
+    // Shows the saved runs' notice in the note.
+    void showNotice();
 
     SavedRuns savedRuns;
     bool continueListed = false;
+    NoteBox* notice = nullptr;
+    std::string shownNotice;
     // A new run waits for the question over the menu to close.
     bool startWanted = false;
 };

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -93,5 +96,71 @@ INSTANTIATE_TEST_SUITE_P(
                      "cavecrawl-autoplay: " + notSet + advice +
                          "cavecrawl-autoplay --seed 3 --runs 2"}),
     nameOf);
+
+} // namespace
+
+namespace {
+
+// An X server of the test's own that ends as soon as its last client leaves:
+// what a bare Xvfb under xvfb-run does too, but by a reset, which a client
+// connecting meanwhile fails to reach only now and then.
+class ServerEndingWithItsLastClient : public ::testing::Test {
+protected:
+    void SetUp() override {
+        int ready[2];
+        ASSERT_EQ(::pipe(ready), 0);
+        server = ::fork();
+        if (server == 0) {
+            ::close(ready[0]);
+            const std::string fd = std::to_string(ready[1]);
+            ::execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-terminate", "-nolisten", "tcp",
+                     "-screen", "0", "640x480x24", static_cast<char*>(nullptr));
+            ::_exit(127);
+        }
+        ::close(ready[1]);
+        // Read to the line's end: the server ends when it cannot write it all.
+        std::string number;
+        char digit = 0;
+        while (::read(ready[0], &digit, 1) == 1 && digit != '\n') {
+            number += digit;
+        }
+        ::close(ready[0]);
+        if (number.empty()) {
+            GTEST_SKIP() << "no Xvfb to start";
+        }
+        display = ":" + number;
+    }
+
+    void TearDown() override {
+        if (server > 0 && ::waitpid(server, nullptr, WNOHANG) == 0) {
+            ::kill(server, SIGTERM);
+            ::waitpid(server, nullptr, 0);
+        }
+    }
+
+    pid_t server = -1;
+    std::string display;
+};
+
+TEST_F(ServerEndingWithItsLastClient, TheGameStartsAndEndsAsUsual) {
+    const fs::path folder =
+        fs::temp_directory_path() / ("cavecrawl-terminating-" + std::to_string(::getpid()));
+    fs::create_directories(folder);
+    const std::string quit = (folder / "quit.replay").string();
+    std::ofstream(quit) << "cavecrawl-replay 1\nseed 5\n16667 -\n16667 Down\n16667 -\n16667 Down\n"
+                           "16667 -\n16667 Down\n16667 -\n16667 Space\nend 8\n";
+    // The game's check of the display must not take the server with it.
+    const ProcessRun game = ProcessRun::run(
+        "env",
+        {"DISPLAY=" + display, "ALSOFT_DRIVERS=null", "XDG_DATA_HOME=" + folder.string(),
+         "XDG_CONFIG_HOME=" + folder.string(), CAVECRAWL_GAME_BINARY, "--replay", quit},
+        CAVECRAWL_TEST_ASSETS);
+    fs::remove_all(folder);
+
+    ASSERT_TRUE(game.exited) << "ended by a signal: " << game.standardError;
+    EXPECT_EQ(game.status, 0) << game.standardError;
+    EXPECT_EQ(game.standardOutput,
+              "Seed: 5\nReplay finished: 8 frames, scene main-menu, level 0, party none\n");
+}
 
 } // namespace

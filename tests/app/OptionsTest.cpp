@@ -3,6 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -128,5 +133,98 @@ INSTANTIATE_TEST_SUITE_P(
                        {"--record", "a.txt", "--records-file", "a.txt"},
                        "--records-file would write into a recording"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The files of the game told apart by what they are, not by how they are
+// spelled: a folder for the player's files and the command line's.
+class FilesApart : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder = fs::temp_directory_path() / ("cavecrawl-apart-" + std::to_string(::getpid()));
+        fs::remove_all(folder);
+        fs::create_directories(folder / "data" / "cavecrawl");
+        fs::create_directories(folder / "config" / "cavecrawl");
+        std::ofstream(folder / "data" / "cavecrawl" / "records.tsv") << "runs\n";
+        std::ofstream(folder / "config" / "cavecrawl" / "settings.ini") << "[sound]\n";
+        for (const char* name : {"XDG_DATA_HOME", "XDG_CONFIG_HOME"}) {
+            const char* value = std::getenv(name);
+            saved.emplace_back(name, value ? value : "");
+        }
+        ::setenv("XDG_DATA_HOME", (folder / "data").c_str(), 1);
+        ::setenv("XDG_CONFIG_HOME", (folder / "config").c_str(), 1);
+        before = fs::current_path();
+        fs::current_path(folder);
+    }
+    void TearDown() override {
+        fs::current_path(before);
+        for (const auto& [name, value] : saved) {
+            ::setenv(name.c_str(), value.c_str(), 1);
+        }
+        fs::remove_all(folder);
+    }
+
+    std::string refusalOf(const std::vector<std::string>& arguments) {
+        try {
+            Options::parse(arguments);
+            return "";
+        } catch (const InvalidArgumentException& error) {
+            return error.what();
+        }
+    }
+
+    fs::path folder;
+    fs::path before;
+    std::vector<std::pair<std::string, std::string>> saved;
+};
+
+TEST_F(FilesApart, TwoNamesOfOneFileAreRefused) {
+    fs::create_symlink(folder / "config" / "cavecrawl" / "settings.ini", folder / "linked.ini");
+    fs::create_hard_link(folder / "data" / "cavecrawl" / "records.tsv", folder / "hard.tsv");
+    const std::string records = (folder / "data" / "cavecrawl" / "records.tsv").string();
+    const std::string save = (folder / "data" / "cavecrawl" / "run.save").string();
+    struct Case {
+        std::vector<std::string> arguments;
+        std::string refusal;
+    };
+    const std::vector<Case> cases = {
+        {{"--save-file", records},
+         "--save-file and the records file are one file, " + records +
+             ": each needs a file of its own"},
+        {{"--save-file", "data/../data/cavecrawl/records.tsv"},
+         "--save-file and the records file are one file, " + records +
+             ": each needs a file of its own"},
+        {{"--save-file", "r.tsv", "--records-file", "./r.tsv"},
+         "--save-file would write into another file of the game"},
+        {{"--save-file", "linked.ini"},
+         "--save-file and the settings file are one file, " +
+             (folder / "config" / "cavecrawl" / "settings.ini").string() +
+             ": each needs a file of its own"},
+        {{"--records-file", save},
+         "--records-file and the run save are one file, " + save +
+             ": each needs a file of its own"},
+        {{"--record", "hard.tsv"},
+         "--record and the records file are one file, " + records +
+             ": each needs a file of its own"},
+        {{"--record", "a.txt", "--save-file", "./a.txt.partial"},
+         "--save-file would write into another file of the game"},
+        {{"--replay", "hard.tsv", "--record", "runs/../hard.tsv"},
+         "--record would overwrite the replay it plays"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(refusalOf(c.arguments), c.refusal) << c.arguments.back();
+    }
+}
+
+TEST_F(FilesApart, FilesOfTheirOwnAreTaken) {
+    EXPECT_EQ(refusalOf({}), "");
+    EXPECT_EQ(refusalOf({"--save-file", "my.save", "--records-file", "my.tsv"}), "");
+    EXPECT_EQ(refusalOf({"--replay", "a.txt", "--headless", "--records-file", "a.tsv"}), "");
+    EXPECT_EQ(refusalOf({"--record", "a.txt", "--save-file", "a.save"}), "");
+}
 
 } // namespace

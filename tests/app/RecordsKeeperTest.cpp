@@ -2,6 +2,8 @@
 // kept, replays keep none unless told where, and trouble is named once.
 #include "app/Options.h"
 #include "app/RecordsKeeper.h"
+#include "support/HostileFiles.h"
+#include "support/TestFolderName.h"
 
 #include <gtest/gtest.h>
 
@@ -42,8 +44,7 @@ class RecordsKeeperFolder : public ::testing::Test {
 protected:
     void SetUp() override {
         folder = fs::temp_directory_path() /
-                 ("cavecrawl-keeper-" + std::to_string(::getpid()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+                 ("cavecrawl-keeper-" + std::to_string(::getpid()) + "-" + testFolderName());
         fs::remove_all(folder);
         fs::create_directories(folder);
     }
@@ -100,6 +101,41 @@ TEST_F(RecordsKeeperFolder, ADamagedLineIsNamedOnlyTheFirstTimeItIsRead) {
                                 ":3: expected 9 columns separated by tabs, found 1; the line is "
                                 "skipped\n");
 }
+
+TEST_F(RecordsKeeperFolder, AGameThatDoesNotKeepRecordsReadsThemAndAddsNone) {
+    const fs::path path = folder / "records.tsv";
+    std::ostringstream report;
+    RecordsKeeper(path, report).keep(leftRun("2026-12-18T02:10:00Z"));
+    RecordsKeeper reader(path, report, false);
+    reader.keep(leftRun("2026-12-18T02:20:00Z"));
+    ASSERT_EQ(reader.read().size(), 1u);
+    EXPECT_EQ(reader.read().front().endedAt, "2026-12-18T02:10:00Z");
+    EXPECT_EQ(report.str(), "");
+}
+
+class RecordsNotAFile : public RecordsKeeperFolder,
+                        public ::testing::WithParamInterface<HostileFile> {};
+
+TEST_P(RecordsNotAFile, IsNamedOnceAndLeftAsItIs) {
+    const fs::path path = folder / "records.tsv";
+    if (!GetParam().make(path)) {
+        GTEST_SKIP() << "this machine cannot make " << GetParam().what;
+    }
+    const std::string before = HostileFile::describe(path);
+    std::ostringstream report;
+    RecordsKeeper keeper(path, report);
+    keeper.keep(leftRun("2026-12-18T02:10:00Z"));
+    EXPECT_TRUE(keeper.read().empty());
+    keeper.keep(leftRun("2026-12-18T02:20:00Z"));
+    EXPECT_TRUE(keeper.read().empty());
+    EXPECT_EQ(report.str(), path.string() + " is " + GetParam().what +
+                                ", not a file; it is left as it is; no runs are kept in it or "
+                                "shown from it\n");
+    EXPECT_EQ(HostileFile::describe(path), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, RecordsNotAFile, ::testing::ValuesIn(HostileFile::all()),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Which file a game keeps its records in, by its command line.
 struct PathCase {

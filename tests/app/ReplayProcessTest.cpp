@@ -419,7 +419,10 @@ INSTANTIATE_TEST_SUITE_P(
         CommandLine{"MissingValue", {"--replay"}, "cavecrawl: --replay needs a value"},
         CommandLine{"HeadlessAlone",
                     {"--headless"},
-                    "cavecrawl: --headless needs --replay: nobody could play the game"}),
+                    "cavecrawl: --headless needs --replay: nobody could play the game"},
+        CommandLine{"OneFileSpelledTwice",
+                    {"--save-file", "r.tsv", "--records-file", "./r.tsv"},
+                    "cavecrawl: --save-file would write into another file of the game"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CommandLineHelp, ListsEveryOptionOnStandardOutput) {

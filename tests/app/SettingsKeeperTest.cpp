@@ -6,7 +6,9 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -84,6 +86,34 @@ TEST_F(SettingsKeeperTest, AKeeperThatDoesNotSaveWritesNothing) {
     keeper.change(changed);
     EXPECT_EQ(keeper.getSettings().volume, 0);
     EXPECT_FALSE(fs::exists(path));
+}
+
+TEST_F(SettingsKeeperTest, AFolderThatCannotBeMadeIsNamedOnlyOnce) {
+    fs::create_directories(folder);
+    std::ofstream(folder / "blocked") << "a file where the folder should be";
+    SettingsKeeper keeper(SettingsFile(folder / "blocked" / "settings.ini"), true, report);
+    Settings changed = keeper.getSettings();
+    for (const int volume : {10, 20, 30}) {
+        changed.volume = volume;
+        keeper.change(changed);
+    }
+    EXPECT_EQ(keeper.getSettings().volume, 30);
+    const std::string said = report.str();
+    EXPECT_EQ(said.rfind((folder / "blocked").string() + ": cannot make the folder (", 0), 0u)
+        << said;
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+}
+
+TEST_F(SettingsKeeperTest, AFileThatMustBeLeftAsItIsIsNeverWritten) {
+    fs::create_directories(path);
+    SettingsKeeper keeper(SettingsFile(path), true, report);
+    Settings changed = keeper.getSettings();
+    changed.volume = 10;
+    keeper.change(changed);
+    EXPECT_TRUE(fs::is_directory(path));
+    EXPECT_TRUE(fs::is_empty(path));
+    const std::string said = report.str();
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "core/InvalidArgumentException.h"
 #include "core/RecordingFile.h"
+#include "support/HostileFiles.h"
 #include "support/ProcessRun.h"
+#include "support/TestFolderName.h"
 
 #include <gtest/gtest.h>
 
@@ -21,8 +23,7 @@ class RecordingFileTest : public ::testing::Test {
 protected:
     void SetUp() override {
         folder = fs::temp_directory_path() /
-                 ("cavecrawl-recording-" + std::to_string(::getpid()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+                 ("cavecrawl-recording-" + std::to_string(::getpid()) + "-" + testFolderName());
         fs::create_directories(folder);
         path = folder / "run.replay";
         std::ofstream(path) << "older\n";
@@ -58,7 +59,8 @@ TEST_F(RecordingFileTest, ARecordingNeverCommittedStaysInItsPartialFile) {
     EXPECT_EQ(ProcessRun::readFile(folder / "run.replay.partial"), "cut short");
 }
 
-// The player may start the game again before sending what a crash left.
+// The player may start the game again before sending what a crash left, and
+// again: every earlier recording keeps a name of its own.
 TEST_F(RecordingFileTest, APartialFileLeftByAnEarlierRunIsSetAsideAndNamed) {
     std::ofstream(folder / "run.replay.partial") << "from a run that was killed\n";
     std::ofstream(folder / "run.replay.partial.bad") << "from one killed before\n";
@@ -67,13 +69,59 @@ TEST_F(RecordingFileTest, APartialFileLeftByAnEarlierRunIsSetAsideAndNamed) {
     EXPECT_TRUE(recording.commit());
 
     EXPECT_EQ(ProcessRun::readFile(path), "new\n");
-    EXPECT_EQ(ProcessRun::readFile(folder / "run.replay.partial.bad"),
+    EXPECT_EQ(ProcessRun::readFile(folder / "run.replay.partial.bad"), "from one killed before\n");
+    EXPECT_EQ(ProcessRun::readFile(folder / "run.replay.partial.bad.1"),
               "from a run that was killed\n");
     EXPECT_EQ(report.str(), (folder / "run.replay.partial").string() +
                                 ": the recording of an earlier run that did not finish; set "
                                 "aside as " +
-                                (folder / "run.replay.partial.bad").string() + "\n");
+                                (folder / "run.replay.partial.bad.1").string() + "\n");
 }
+
+TEST_F(RecordingFileTest, ALinkIsRecordedThroughAndStays) {
+    fs::create_directories(folder / "elsewhere");
+    const fs::path file = folder / "elsewhere" / "kept.replay";
+    std::ofstream(file) << "older\n";
+    const fs::path link = folder / "linked.replay";
+    fs::create_symlink(file, link);
+    RecordingFile recording(link, report);
+    EXPECT_EQ(recording.getPartialPath(), folder / "elsewhere" / "kept.replay.partial");
+    EXPECT_EQ(RecordingFile::partialPathFor(link), recording.getPartialPath());
+    recording.stream() << "newer\n";
+    EXPECT_TRUE(recording.commit());
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(ProcessRun::readFile(file), "newer\n");
+}
+
+class RecordingNotAFile : public RecordingFileTest,
+                          public ::testing::WithParamInterface<HostileFile> {};
+
+TEST_P(RecordingNotAFile, IsRefusedAtEitherNameAndLeftAsItIs) {
+    for (const bool partial : {false, true}) {
+        const fs::path name = folder / (partial ? "partial" : "whole") / "run.replay";
+        fs::create_directories(name.parent_path());
+        const fs::path hostile = partial ? fs::path(name.string() + ".partial") : name;
+        if (!GetParam().make(hostile)) {
+            GTEST_SKIP() << "this machine cannot make " << GetParam().what;
+        }
+        const std::string before = HostileFile::describe(hostile);
+        const std::string expected = name.string() + ": cannot write the recording: " +
+                                     (partial ? hostile.string() + " is " : std::string("it is ")) +
+                                     GetParam().what;
+        EXPECT_EQ(RecordingFile::findRefusal(name), expected);
+        try {
+            RecordingFile recording(name, report);
+            ADD_FAILURE() << "no error";
+        } catch (const InvalidArgumentException& error) {
+            EXPECT_EQ(error.what(), expected);
+        }
+        EXPECT_EQ(HostileFile::describe(hostile), before);
+        EXPECT_EQ(report.str(), "");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, RecordingNotAFile, ::testing::ValuesIn(HostileFile::all()),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RecordingFileTest, WithoutAnEarlierPartialFileNothingIsSaid) {
     RecordingFile recording(path, report);

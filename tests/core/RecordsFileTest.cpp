@@ -187,8 +187,20 @@ TEST_F(RecordsFolder, AFileThatCannotBeReadOrWrittenIsNamedOnce) {
     const RecordsFile aFolder(folder / "a-folder");
     std::ostringstream readReport;
     EXPECT_TRUE(aFolder.read(readReport).empty());
-    EXPECT_EQ(readReport.str(),
-              (folder / "a-folder").string() + ": cannot be read; no runs are shown\n");
+    EXPECT_EQ(readReport.str(), (folder / "a-folder").string() +
+                                    " is a folder, not a file; it is left as it is; no runs are "
+                                    "shown\n");
+}
+
+TEST_F(RecordsFolder, ADamagedLineIsQuotedShortAndWithoutItsControlBytes) {
+    const fs::path path = folder / "records.tsv";
+    const std::string seed = "\x1b]0;owned\x07" + std::string(100000, '9');
+    writeFile(path, "x\t" + seed + "\tlost\t1\t2\t3\t\t\t\n");
+    std::ostringstream report;
+    EXPECT_TRUE(RecordsFile(path).read(report).empty());
+    EXPECT_EQ(report.str(), path.string() + ":1: the seed \"\\x1B]0;owned\\x07" +
+                                std::string(70, '9') +
+                                "...\" is not a whole number; the line is skipped\n");
 }
 
 TEST(RecordsFile, ThePathFollowsTheDataFolder) {

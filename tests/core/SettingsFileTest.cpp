@@ -3,9 +3,12 @@
 #include "core/PlayerFolders.h"
 #include "core/SafeFile.h"
 #include "core/SettingsFile.h"
+#include "support/HostileFiles.h"
+#include "support/TestFolderName.h"
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -24,8 +27,7 @@ class SettingsFolder : public ::testing::Test {
 protected:
     void SetUp() override {
         folder = fs::temp_directory_path() /
-                 ("cavecrawl-settings-" + std::to_string(::getpid()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+                 ("cavecrawl-settings-" + std::to_string(::getpid()) + "-" + testFolderName());
         fs::remove_all(folder);
     }
     void TearDown() override { fs::remove_all(folder); }
@@ -57,7 +59,7 @@ Settings chosenSettings() {
 }
 
 TEST_F(SettingsFolder, WhatIsSavedIsReadBackAndAMissingFolderIsMade) {
-    const SettingsFile file(folder / "deeper" / "settings.ini");
+    SettingsFile file(folder / "deeper" / "settings.ini");
     std::ostringstream report;
     EXPECT_EQ(file.load(report), Settings()) << "a missing file gives the defaults";
     ASSERT_TRUE(file.save(chosenSettings(), report));
@@ -111,7 +113,7 @@ TEST_F(SettingsFolder, ADamagedFileKeepsWhatCouldBeReadAndIsSetAside) {
         const std::string said = report.str();
         EXPECT_EQ(said.rfind(named, 0), 0u) << damage.name << ": " << said;
         EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << damage.name;
-        EXPECT_EQ(readFile(SafeFile::asideName(path)), damage.text) << damage.name;
+        EXPECT_EQ(readFile(path.string() + ".bad"), damage.text) << damage.name;
         std::ostringstream again;
         EXPECT_EQ(SettingsFile(path).load(again), damage.expected)
             << damage.name << ": the clean file holds what was read";
@@ -119,19 +121,78 @@ TEST_F(SettingsFolder, ADamagedFileKeepsWhatCouldBeReadAndIsSetAside) {
     }
 }
 
-TEST_F(SettingsFolder, AnUnreadableFileIsNamedAndTheGameGoesOn) {
+class SettingsNotAFile : public SettingsFolder,
+                         public ::testing::WithParamInterface<HostileFile> {};
+
+TEST_P(SettingsNotAFile, IsNamedAndLeftAsItIsAndTheDefaultsAreUsed) {
+    fs::create_directories(folder);
     const fs::path path = folder / "settings.ini";
-    fs::create_directories(path);
+    if (!GetParam().make(path)) {
+        GTEST_SKIP() << "this machine cannot make " << GetParam().what;
+    }
+    const std::string before = HostileFile::describe(path);
+    SettingsFile file(path);
     std::ostringstream report;
-    EXPECT_EQ(SettingsFile(path).load(report), Settings());
-    EXPECT_NE(report.str().find(path.string() + ": cannot be read"), std::string::npos)
-        << report.str();
-    EXPECT_TRUE(fs::is_directory(SafeFile::asideName(path)));
+    EXPECT_EQ(file.load(report), Settings());
+    EXPECT_FALSE(file.keepsChanges());
+    EXPECT_FALSE(file.save(chosenSettings(), report));
+    EXPECT_EQ(report.str(), path.string() + " is " + GetParam().what +
+                                ", not a file; it is left as it is; the game uses the default "
+                                "settings and keeps no change to them\n");
+    EXPECT_EQ(HostileFile::describe(path), before);
+    EXPECT_FALSE(fs::exists(fs::symlink_status(path.string() + ".bad")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, SettingsNotAFile, ::testing::ValuesIn(HostileFile::all()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SettingsFolder, EachDamagedFileIsKeptUnderANameOfItsOwn) {
+    const fs::path path = folder / "settings.ini";
+    const std::vector<std::string> damaged = {"[sound]\nvolume = loud\n", "[sound]\nvolume = 200\n",
+                                              "[display]\nscaling = blurry\n"};
+    const std::vector<std::string> names = {"settings.ini.bad", "settings.ini.bad.1",
+                                            "settings.ini.bad.2"};
+    for (std::size_t i = 0; i < damaged.size(); ++i) {
+        writeFile(path, damaged[i]);
+        std::ostringstream report;
+        SettingsFile(path).load(report);
+        EXPECT_NE(report.str().find("keeps the file as " + names[i] + "\n"), std::string::npos)
+            << report.str();
+    }
+    for (std::size_t i = 0; i < damaged.size(); ++i) {
+        EXPECT_EQ(readFile(folder / names[i]), damaged[i]) << names[i];
+    }
+}
+
+TEST_F(SettingsFolder, AByteOrderMarkIsNoPartOfTheFirstLine) {
+    writeFile(folder / "settings.ini", "\xEF\xBB\xBF[sound]\nvolume = 30\n");
+    std::ostringstream report;
+    EXPECT_EQ(SettingsFile(folder / "settings.ini").load(report), withVolume(30));
+    EXPECT_EQ(report.str(), "");
+}
+
+TEST_F(SettingsFolder, ADamagedLineIsQuotedShortAndWithoutItsControlBytes) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"[sound]\nvolume = " + std::string(1000000, '9') + "\n",
+         ":2: \"volume = " + std::string(71, '9') + "...\" is not understood"},
+        {"[sound]\nsound = \x1b[2Joff\n", ":2: \"sound = \\x1B[2Joff\" is not understood"},
+        {"[\x07" + std::string(200, 's') + "]\n",
+         ":1: unknown section [\\x07" + std::string(78, 's') + "..."},
+    };
+    for (const auto& [text, said] : cases) {
+        const fs::path path = folder / "settings.ini";
+        writeFile(path, text);
+        std::ostringstream report;
+        SettingsFile(path).load(report);
+        EXPECT_EQ(report.str().rfind(path.string() + said + ";", 0), 0u) << report.str();
+        EXPECT_LT(report.str().size(), 400u);
+        fs::remove_all(folder);
+    }
 }
 
 TEST_F(SettingsFolder, AFileThatCannotBeWrittenIsNamedOnce) {
     writeFile(folder / "blocked", "a file where the folder should be");
-    const SettingsFile file(folder / "blocked" / "settings.ini");
+    SettingsFile file(folder / "blocked" / "settings.ini");
     std::ostringstream report;
     EXPECT_FALSE(file.save(Settings(), report));
     EXPECT_NE(report.str().find((folder / "blocked").string()), std::string::npos) << report.str();

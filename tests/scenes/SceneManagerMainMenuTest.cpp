@@ -177,7 +177,8 @@ protected:
                              [this] {
                                  kept = false;
                                  scene->log.push_back("abandon");
-                             }});
+                             },
+                             [] { return std::string(); }});
     }
 
     bool kept = true;
@@ -241,6 +242,34 @@ TEST_F(MainMenu, ANewRunStartsAsNewRunMakesIt) {
     }
     EXPECT_NE(parties[0], parties[1]);
     EXPECT_NE(parties[1], parties[2]);
+}
+
+int pixelsApart(const sf::Image& a, const sf::Image& b) {
+    int apart = 0;
+    for (unsigned y = 0; y < a.getSize().y; ++y) {
+        for (unsigned x = 0; x < a.getSize().x; ++x) {
+            apart += a.getPixel(x, y) == b.getPixel(x, y) ? 0 : 1;
+        }
+    }
+    return apart;
+}
+
+TEST_F(MainMenu, ANoteSaysWhyNoRunIsKeptWhileNoneIs) {
+    auto* scene = pushScene<RecordingMainMenu>(&target);
+    controller().tick();
+    const sf::Image without = frame();
+    std::string notice = "run.save cannot be read (Permission denied): no run is kept.";
+    scene->setSavedRuns(
+        {[] { return false; }, [] { return std::nullopt; }, [] {}, [&notice] { return notice; }});
+    controller().tick();
+    const sf::Image with = frame();
+    EXPECT_GT(pixelsApart(without, with), 100);
+    EXPECT_EQ(with.getPixel(121, 141), cursorColour) << "the entries stay where they were";
+    EXPECT_EQ(scene->getMenu()->getLabel(0), "Enter the Cave") << "nothing to continue";
+
+    notice.clear();
+    controller().tick();
+    EXPECT_EQ(pixelsApart(without, frame()), 0);
 }
 
 TEST_F(MainMenu, QuitLeavesAnOffScreenTargetAlone) {
